@@ -1,0 +1,11 @@
+#include "WebSafe.h"
+
+#include "Rounding.h"
+
+namespace tinqua {
+
+double snapToWebSafe(double value) { return 51 * roundHalfEven(value / 51); }
+
+bool isWebSafe(int channel) { return channel >= 0 && channel <= 255 && channel % 51 == 0; }
+
+} // namespace tinqua

@@ -1,0 +1,65 @@
+#!/bin/bash
+# Runs one command on a private Xvfb display (a free display number chosen by
+# Xvfb itself), optionally with openbox (--wm) and a tray host (--tray), and
+# stops everything afterwards. Exit status: the command's.
+set -u
+want_wm=0
+want_tray=0
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --wm) want_wm=1 ;;
+    --tray) want_wm=1; want_tray=1 ;;
+    --) shift; break ;;
+    *) break ;;
+    esac
+    shift
+done
+
+workdir=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
+    rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+exec 3>"$workdir/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$workdir/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 1 100); do
+    [ -s "$workdir/display" ] && break
+    sleep 0.05
+done
+exec 3>&-
+if [ ! -s "$workdir/display" ]; then
+    echo "run-on-xvfb: Xvfb did not start" >&2
+    cat "$workdir/xvfb.log" >&2
+    exit 1
+fi
+export DISPLAY=":$(head -n1 "$workdir/display")"
+unset WAYLAND_DISPLAY
+
+if [ $want_wm -eq 1 ]; then
+    openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
+    pids+=($!)
+    # openbox owns the WM_S0 selection once it manages the screen
+    for _ in $(seq 1 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.05
+    done
+fi
+if [ $want_tray -eq 1 ]; then
+    trayer --edge top --align right --widthtype pixel --width 100 --height 24 \
+        >"$workdir/trayer.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 1 100); do
+        xprop -root 2>/dev/null | grep -q '_NET_SYSTEM_TRAY' && break
+        xwininfo -root -tree 2>/dev/null | grep -qi 'panel' && break
+        sleep 0.05
+    done
+fi
+
+"$@"
+status=$?
+exit $status
