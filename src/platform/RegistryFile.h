@@ -1,0 +1,61 @@
+#pragma once
+// Settings kept as a registry export file:
+//
+//   Windows Registry Editor Version 5.00
+//
+//   [HKEY_CURRENT_USER\SOFTWARE\Kelvo\Tinqua\3.0]
+//   "last_color"="0000ff"
+//   "path"=hex(2):25,48,4f,4d,45,25,00
+//   "count"=dword:0000000a
+//
+// Every write re-reads the file under an exclusive lock held on a lock file
+// beside it, applies the change and replaces the file atomically, so two
+// programs writing different values lose neither. A damaged file reads as
+// whatever parsed; before it is first replaced, a copy of it is kept.
+
+#include "RegistryStore.h"
+
+#include <filesystem>
+#include <map>
+
+namespace tinqua::platform {
+
+class RegistryFile : public RegistryStore {
+public:
+    explicit RegistryFile(std::filesystem::path file);
+
+    // $XDG_CONFIG_HOME/Kelvo/Tinqua.reg, or ~/.config/Kelvo/Tinqua.reg.
+    static std::filesystem::path defaultPath();
+
+    const std::filesystem::path& path() const { return file_; }
+
+    bool keyExists(std::int32_t root, const std::string& path) override;
+    bool createKey(std::int32_t root, const std::string& path) override;
+    std::optional<RegistryData> queryValue(std::int32_t root, const std::string& path,
+                                           const std::string& name) override;
+    bool setValue(std::int32_t root, const std::string& path, const std::string& name,
+                  const RegistryData& data) override;
+
+    // Files larger than this are not read (they count as damaged).
+    static constexpr std::uintmax_t kMaxFileSize = 4 * 1024 * 1024;
+
+    // Parsed form, exposed for tests of the format.
+    struct Key {
+        std::string name; // full name as written, e.g. HKEY_CURRENT_USER\SOFTWARE\Kelvo
+        std::vector<std::pair<std::string, RegistryData>> values;
+    };
+    struct Contents {
+        std::vector<Key> keys;
+        bool damaged = false;
+    };
+    static Contents parse(const std::string& text);
+    static std::string format(const Contents& contents);
+
+private:
+    Contents load() const;
+    template <typename Change> bool modify(Change change);
+
+    std::filesystem::path file_;
+};
+
+} // namespace tinqua::platform

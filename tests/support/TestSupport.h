@@ -1,0 +1,40 @@
+#pragma once
+// Helpers shared by the tests: a private settings folder and a message-box
+// recorder that answers every message at once.
+
+#include "platform/MessageService.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace tinqua::test {
+
+// Points XDG_CONFIG_HOME at a fresh folder for the lifetime of the object.
+class SettingsSandbox {
+public:
+    SettingsSandbox();
+    ~SettingsSandbox();
+    QString settingsFile() const; // .../Kelvo/Tinqua.reg
+    QString folder() const { return dir_.path(); }
+    // Writes the settings file with the given lines below the header and section.
+    void seed(const QStringList& valueLines) const;
+    QString contents() const;
+
+private:
+    QTemporaryDir dir_;
+    QByteArray previous_;
+    bool hadPrevious_ = false;
+};
+
+// Records messages instead of showing them; installed for its lifetime.
+class MessageRecorder : public platform::MessageService {
+public:
+    MessageRecorder();
+    ~MessageRecorder() override;
+    void information(QWidget* parent, const QString& title, const QString& text) override;
+
+    QStringList texts;
+    QStringList titles;
+};
+
+} // namespace tinqua::test
