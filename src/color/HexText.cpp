@@ -62,8 +62,9 @@ std::optional<ColorRef> hexTextToColorRef(std::string_view text) {
 std::string colorRefToHexText(ColorRef color) {
     const Channels16 c = modColorBox::SplitColor(color);
     std::string hex = mdlColor::RGBToHex(c.R, c.G, c.B);
-    std::transform(hex.begin(), hex.end(), hex.begin(),
-                   [](char ch) { return static_cast<char>(std::tolower(static_cast<unsigned char>(ch))); });
+    std::transform(hex.begin(), hex.end(), hex.begin(), [](char ch) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    });
     return hex;
 }
 

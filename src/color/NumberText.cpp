@@ -9,7 +9,9 @@ namespace tinqua {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 struct ParsedNumber {
     double value = 0.0;
@@ -38,7 +40,8 @@ ParsedNumber parseRadix(std::string_view text, std::size_t pos, int radix) {
     result.end = pos;
     // A hexadecimal or octal literal is a 32-bit two's complement value when it fits.
     if (accumulated <= 0xFFFFFFFFu)
-        result.value = static_cast<double>(static_cast<std::int32_t>(static_cast<std::uint32_t>(accumulated)));
+        result.value =
+            static_cast<double>(static_cast<std::int32_t>(static_cast<std::uint32_t>(accumulated)));
     else
         result.value = static_cast<double>(accumulated);
     return result;
@@ -49,7 +52,8 @@ ParsedNumber parse(std::string_view text) {
     while (pos < text.size() && isBlank(text[pos]))
         ++pos;
     if (pos + 1 < text.size() && text[pos] == '&') {
-        const char kind = static_cast<char>(std::tolower(static_cast<unsigned char>(text[pos + 1])));
+        const char kind =
+            static_cast<char>(std::tolower(static_cast<unsigned char>(text[pos + 1])));
         if (kind == 'h')
             return parseRadix(text, pos + 2, 16);
         if (kind == 'o')
@@ -98,7 +102,9 @@ ParsedNumber parse(std::string_view text) {
 
 } // namespace
 
-double leadingNumber(std::string_view text) { return parse(text).value; }
+double leadingNumber(std::string_view text) {
+    return parse(text).value;
+}
 
 bool isNumeric(std::string_view text) {
     const ParsedNumber number = parse(text);
@@ -110,6 +116,8 @@ bool isNumeric(std::string_view text) {
     return std::isfinite(number.value);
 }
 
-bool isWholeNumber(double value) { return std::isfinite(value) && std::floor(value) == value; }
+bool isWholeNumber(double value) {
+    return std::isfinite(value) && std::floor(value) == value;
+}
 
 } // namespace tinqua

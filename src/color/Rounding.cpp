@@ -14,8 +14,14 @@ template <typename Int> Int roundedInto(double value) {
 }
 } // namespace
 
-std::int16_t toInt16(double value) { return roundedInto<std::int16_t>(value); }
-std::int32_t toInt32(double value) { return roundedInto<std::int32_t>(value); }
-std::uint8_t toByte(double value) { return roundedInto<std::uint8_t>(value); }
+std::int16_t toInt16(double value) {
+    return roundedInto<std::int16_t>(value);
+}
+std::int32_t toInt32(double value) {
+    return roundedInto<std::int32_t>(value);
+}
+std::uint8_t toByte(double value) {
+    return roundedInto<std::uint8_t>(value);
+}
 
 } // namespace tinqua

@@ -15,13 +15,19 @@ public:
 };
 
 // round: half to even, under the default rounding mode.
-inline double roundHalfEven(double value) { return std::nearbyint(value); }
+inline double roundHalfEven(double value) {
+    return std::nearbyint(value);
+}
 
 // to float: the nearest 32-bit float.
-inline float toFloat(double value) { return static_cast<float>(value); }
+inline float toFloat(double value) {
+    return static_cast<float>(value);
+}
 
 // floor: the largest integer not above the value.
-inline double floorValue(double value) { return std::floor(value); }
+inline double floorValue(double value) {
+    return std::floor(value);
+}
 
 // 16-bit conversion: round half to even, OverflowError outside -32768..32767.
 std::int16_t toInt16(double value);

@@ -4,8 +4,12 @@
 
 namespace tinqua {
 
-double snapToWebSafe(double value) { return 51 * roundHalfEven(value / 51); }
+double snapToWebSafe(double value) {
+    return 51 * roundHalfEven(value / 51);
+}
 
-bool isWebSafe(int channel) { return channel >= 0 && channel <= 255 && channel % 51 == 0; }
+bool isWebSafe(int channel) {
+    return channel >= 0 && channel <= 255 && channel % 51 == 0;
+}
 
 } // namespace tinqua

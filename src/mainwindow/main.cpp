@@ -1,1 +1,5 @@
-int main(){return 0;}
+#include "modMain.h"
+
+int main(int argc, char** argv) {
+    return tinqua::modMain::Main(argc, argv);
+}

@@ -20,9 +20,13 @@ MessageService& MessageService::instance() {
     return currentService ? *currentService : defaultService;
 }
 
-void MessageService::setInstance(MessageService* service) { currentService = service; }
+void MessageService::setInstance(MessageService* service) {
+    currentService = service;
+}
 
-QString programName() { return QStringLiteral("Tinqua"); }
+QString programName() {
+    return QStringLiteral("Tinqua");
+}
 
 void showProgramMessage(QWidget* parent, const QString& text) {
     MessageService::instance().information(parent, programName(), text);

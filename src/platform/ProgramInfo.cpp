@@ -12,7 +12,9 @@ std::string programFileBaseName() {
     return QFileInfo(path).completeBaseName().toStdString();
 }
 
-QString programFolder() { return QCoreApplication::applicationDirPath(); }
+QString programFolder() {
+    return QCoreApplication::applicationDirPath();
+}
 
 QString versionText() {
     return QStringLiteral("%1.%2.0.%3")

@@ -25,16 +25,24 @@ std::string lower(std::string text) {
     return text;
 }
 
-bool sameName(const std::string& a, const std::string& b) { return lower(a) == lower(b); }
+bool sameName(const std::string& a, const std::string& b) {
+    return lower(a) == lower(b);
+}
 
 std::optional<std::string> rootName(std::int32_t root) {
     switch (static_cast<std::uint32_t>(root)) {
-    case 0x80000000u: return "HKEY_CLASSES_ROOT";
-    case 0x80000001u: return "HKEY_CURRENT_USER";
-    case 0x80000002u: return "HKEY_LOCAL_MACHINE";
-    case 0x80000003u: return "HKEY_USERS";
-    case 0x80000005u: return "HKEY_CURRENT_CONFIG";
-    default: return std::nullopt;
+    case 0x80000000u:
+        return "HKEY_CLASSES_ROOT";
+    case 0x80000001u:
+        return "HKEY_CURRENT_USER";
+    case 0x80000002u:
+        return "HKEY_LOCAL_MACHINE";
+    case 0x80000003u:
+        return "HKEY_USERS";
+    case 0x80000005u:
+        return "HKEY_CURRENT_CONFIG";
+    default:
+        return std::nullopt;
     }
 }
 
@@ -61,8 +69,9 @@ bool keyOrDescendantExists(const RegistryFile::Contents& contents, const std::st
     const std::string wanted = lower(name);
     for (const auto& key : contents.keys) {
         const std::string have = lower(key.name);
-        if (have == wanted || (have.size() > wanted.size() && have.compare(0, wanted.size(), wanted) == 0 &&
-                               have[wanted.size()] == '\\'))
+        if (have == wanted ||
+            (have.size() > wanted.size() && have.compare(0, wanted.size(), wanted) == 0 &&
+             have[wanted.size()] == '\\'))
             return true;
     }
     return false;
@@ -276,7 +285,8 @@ RegistryFile::Contents RegistryFile::parse(const std::string& text) {
             continue;
         if (!headerSeen) {
             headerSeen = true;
-            if (line == kHeader || line == "\xEF\xBB\xBF" + std::string(kHeader) || line == "REGEDIT4")
+            if (line == kHeader || line == "\xEF\xBB\xBF" + std::string(kHeader) ||
+                line == "REGEDIT4")
                 continue;
             contents.damaged = true;
         }
@@ -325,7 +335,8 @@ std::string RegistryFile::format(const Contents& contents) {
     for (const Key& key : contents.keys) {
         text += "[" + key.name + "]\n";
         for (const auto& [name, data] : key.values)
-            text += (name.empty() ? std::string("@") : escapeQuoted(name)) + "=" + formatData(data) + "\n";
+            text += (name.empty() ? std::string("@") : escapeQuoted(name)) + "=" +
+                    formatData(data) + "\n";
         text += "\n";
     }
     return text;

@@ -20,7 +20,9 @@ RegistryStore& RegistryStore::instance() {
     return file;
 }
 
-void RegistryStore::setInstance(RegistryStore* store) { replacement = store; }
+void RegistryStore::setInstance(RegistryStore* store) {
+    replacement = store;
+}
 
 std::string expandEnvironmentStrings(const std::string& text) {
     std::string result;

@@ -17,7 +17,8 @@ bool cRegistry::KeyExists() const {
 
 bool cRegistry::CreateKey() {
     if (!RegistryStore::instance().createKey(classKey_, sectionKey_))
-        throw RegistryError(kErrorKey, errorSource(), "Failed to create registry Key: '" + sectionKey_);
+        throw RegistryError(kErrorKey, errorSource(),
+                            "Failed to create registry Key: '" + sectionKey_);
     return true;
 }
 
@@ -48,7 +49,8 @@ RegistryValue cRegistry::Value() {
         for (int i = 3; i >= 0; --i)
             value = (value << 8) | bytes[static_cast<std::size_t>(i)];
         if (data->type == platform::kRegDwordBigEndian)
-            value = (value >> 24) | ((value >> 8) & 0xFF00) | ((value << 8) & 0xFF0000) | (value << 24);
+            value =
+                (value >> 24) | ((value >> 8) & 0xFF00) | ((value << 8) & 0xFF0000) | (value << 24);
         return static_cast<std::int32_t>(value);
     }
     default:
@@ -86,7 +88,8 @@ void cRegistry::setValue(const RegistryValue& value) {
             return; // nothing to write, and nothing failed
         data.type = platform::kRegDword;
         for (int i = 0; i < 4; ++i)
-            data.bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(*number) >> (8 * i)));
+            data.bytes.push_back(
+                static_cast<std::uint8_t>(static_cast<std::uint32_t>(*number) >> (8 * i)));
         break;
     }
     default:
@@ -112,7 +115,9 @@ bool cRegistry::needsExpansion(const std::string& text) {
     return first != std::string::npos && text.find('%', first + 2) != std::string::npos;
 }
 
-std::string cRegistry::errorSource() const { return platform::programFileBaseName() + ".cRegistry"; }
+std::string cRegistry::errorSource() const {
+    return platform::programFileBaseName() + ".cRegistry";
+}
 
 std::string cRegistry::setValueFailedText(const RegistryValue& value) const {
     return "Failed to set registry value Key: '" + std::to_string(classKey_) + "',Section: '" +

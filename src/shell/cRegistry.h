@@ -13,7 +13,8 @@
 namespace tinqua {
 
 // Text, integer, bytes, or nothing.
-using RegistryValue = std::variant<std::monostate, std::string, std::int32_t, std::vector<std::uint8_t>>;
+using RegistryValue =
+    std::variant<std::monostate, std::string, std::int32_t, std::vector<std::uint8_t>>;
 
 // The registry class's error object: a number, a source and a description.
 class RegistryError : public std::runtime_error {

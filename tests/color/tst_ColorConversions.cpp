@@ -86,7 +86,8 @@ void tst_ColorConversions::hsbToRgb_data() {
     QTest::newRow("hue 360 is red") << 360.f << 100.f << 100.f << QList<int>{255, 0, 0};
     QTest::newRow("no saturation ignores hue") << 123.f << 0.f << 30.f << QList<int>{76, 76, 76};
     QTest::newRow("sector 5") << 300.f << 100.f << 100.f << QList<int>{255, 0, 255};
-    QTest::newRow("negative hue takes last case") << -60.f << 100.f << 100.f << QList<int>{255, 0, 255};
+    QTest::newRow("negative hue takes last case")
+        << -60.f << 100.f << 100.f << QList<int>{255, 0, 255};
 }
 
 void tst_ColorConversions::hsbToRgb() {
@@ -102,17 +103,28 @@ void tst_ColorConversions::hexText_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("rearranged");
     QTest::addColumn<int>("colorRef"); // -1: invalid
-    QTest::newRow("upper case") << "FF0000" << "0000FF" << 255;
-    QTest::newRow("lower case") << "ff0000" << "0000ff" << 255;
-    QTest::newRow("one character") << "f" << "ff" << 255;
-    QTest::newRow("two characters") << "ab" << "abab" << 0xabab;
-    QTest::newRow("three characters") << "abc" << "bccab" << 0xbccab;
-    QTest::newRow("four characters") << "abcd" << "cdcdab" << 0xcdcdab;
-    QTest::newRow("five characters") << "abcde" << "decdab" << 0xdecdab;
-    QTest::newRow("longer text uses first four and last two") << "1234567" << "673412" << 0x673412;
-    QTest::newRow("empty") << "" << "" << -1;
-    QTest::newRow("letter beyond f") << "12345g" << "5g3412" << -1;
-    QTest::newRow("blank") << "12 456" << "56 412" << -1;
+    QTest::newRow("upper case") << "FF0000"
+                                << "0000FF" << 255;
+    QTest::newRow("lower case") << "ff0000"
+                                << "0000ff" << 255;
+    QTest::newRow("one character") << "f"
+                                   << "ff" << 255;
+    QTest::newRow("two characters") << "ab"
+                                    << "abab" << 0xabab;
+    QTest::newRow("three characters") << "abc"
+                                      << "bccab" << 0xbccab;
+    QTest::newRow("four characters") << "abcd"
+                                     << "cdcdab" << 0xcdcdab;
+    QTest::newRow("five characters") << "abcde"
+                                     << "decdab" << 0xdecdab;
+    QTest::newRow("longer text uses first four and last two") << "1234567"
+                                                              << "673412" << 0x673412;
+    QTest::newRow("empty") << ""
+                           << "" << -1;
+    QTest::newRow("letter beyond f") << "12345g"
+                                     << "5g3412" << -1;
+    QTest::newRow("blank") << "12 456"
+                           << "56 412" << -1;
 }
 
 void tst_ColorConversions::hexText() {
@@ -198,7 +210,7 @@ void tst_ColorConversions::leadingNumber() {
 }
 
 void tst_ColorConversions::webSafeSnapping() {
-    QCOMPARE(snapToWebSafe(25.5), 0.0);  // tie goes to the even multiple
+    QCOMPARE(snapToWebSafe(25.5), 0.0);   // tie goes to the even multiple
     QCOMPARE(snapToWebSafe(76.5), 102.0); // 1.5 -> 2
     QCOMPARE(snapToWebSafe(145.35), 153.0);
     QCOMPARE(snapToWebSafe(255), 255.0);

@@ -18,7 +18,9 @@ SettingsSandbox::~SettingsSandbox() {
         qunsetenv("XDG_CONFIG_HOME");
 }
 
-QString SettingsSandbox::settingsFile() const { return dir_.path() + "/Kelvo/Tinqua.reg"; }
+QString SettingsSandbox::settingsFile() const {
+    return dir_.path() + "/Kelvo/Tinqua.reg";
+}
 
 void SettingsSandbox::seed(const QStringList& valueLines) const {
     QDir().mkpath(dir_.path() + "/Kelvo");
@@ -39,9 +41,13 @@ QString SettingsSandbox::contents() const {
     return QString::fromUtf8(file.readAll());
 }
 
-MessageRecorder::MessageRecorder() { platform::MessageService::setInstance(this); }
+MessageRecorder::MessageRecorder() {
+    platform::MessageService::setInstance(this);
+}
 
-MessageRecorder::~MessageRecorder() { platform::MessageService::setInstance(nullptr); }
+MessageRecorder::~MessageRecorder() {
+    platform::MessageService::setInstance(nullptr);
+}
 
 void MessageRecorder::information(QWidget*, const QString& title, const QString& text) {
     titles << title;

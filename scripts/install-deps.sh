@@ -1,0 +1,34 @@
+#!/bin/bash
+# Installs the Debian packages the build and the tests need, when missing.
+# Sourced by run.sh and test.sh.
+
+TINQUA_PACKAGES=(
+    g++ make cmake pkgconf
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+    libx11-dev libxcb1-dev libxext-dev libxtst-dev libxfixes-dev
+    libbenchmark-dev fonts-dejavu-core
+    xvfb xauth openbox x11-utils xdotool trayer xclip imagemagick
+)
+
+tinqua_install_missing() {
+    local missing=()
+    local package
+    for package in "${TINQUA_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null; then
+            sudo=(sudo)
+        else
+            echo "Missing packages (${missing[*]}) and no root rights to install them." >&2
+            return 1
+        fi
+    fi
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}

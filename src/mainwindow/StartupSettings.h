@@ -1,0 +1,29 @@
+#pragma once
+// The settings the main window reads at start and writes at the end.
+
+#include <QString>
+
+namespace tinqua::StartupSettings {
+
+inline const QString kLastColor = QStringLiteral("last_color");
+inline const QString kAutoSaveHistory = QStringLiteral("AutoSaveHistory");
+inline const QString kWebSafeColors = QStringLiteral("websafe_colors");
+inline const QString kActiveSync = QStringLiteral("active_sync");
+inline const QString kPickerType = QStringLiteral("picker_type");
+
+inline const QString kDefaultLastColor = QStringLiteral("0000ff");
+
+// Reads a text setting of the program with its default.
+QString read(const QString& key, const QString& defaultValue);
+// A flag is on only when its text is exactly "True".
+bool readFlag(const QString& key);
+QString flagText(bool on);
+// Writes a text setting; failures are raised.
+void write(const QString& key, const QString& value);
+// Writes a setting and ignores a failure: a lost preference must not stop the user.
+void writeQuietly(const QString& key, const QString& value);
+
+// The stored drag tool number; a text that is not a whole 32-bit number gives 1.
+int pickerTypeFromText(const QString& text);
+
+} // namespace tinqua::StartupSettings

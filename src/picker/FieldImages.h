@@ -1,0 +1,24 @@
+#pragma once
+// The three field images (256 x 256), one per picker mode, built into fresh
+// bottom-up 24-bit buffers. Placement on the window: PickerSurface.
+
+#include "PixelBuffer.h"
+
+#include <cstdint>
+
+namespace tinqua::modColorBox {
+
+// Hue mode: saturation grows to the right, brightness upward, for the hue
+// colour R, G, B (full saturation and brightness). Buffer column c is shown
+// at x = 10 + c.
+PixelBuffer DrawHueField(std::int16_t R, std::int16_t G, std::int16_t B, bool webSafeOnly);
+
+// Saturation mode at saturation s (0..1): hue across, brightness upward.
+// Buffer column c is shown mirrored, at x = 265 - c.
+PixelBuffer DrawSaturationField(float s, bool webSafeOnly);
+
+// Brightness mode at brightness b (0..1): hue across, saturation upward.
+// Buffer column c is shown mirrored, at x = 265 - c.
+PixelBuffer DrawBrightnessField(float b, bool webSafeOnly);
+
+} // namespace tinqua::modColorBox

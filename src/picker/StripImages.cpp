@@ -1,0 +1,75 @@
+#include "StripImages.h"
+
+#include "ChannelStore.h"
+
+namespace tinqua::modColorBox {
+
+namespace {
+
+using picker::store;
+
+constexpr int kStripWidth = 15;
+constexpr int kStripHeight = 256;
+// A row of 45 bytes is padded to 48: the padding takes a 16th pixel of the
+// same colour.
+constexpr int kPixelsPerRow = 16;
+
+void fillRow(PixelBuffer& buffer, int v, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    std::uint8_t* row = buffer.row(v);
+    for (int pixel = 0; pixel < kPixelsPerRow; ++pixel) {
+        row[3 * pixel] = blue;
+        row[3 * pixel + 1] = green;
+        row[3 * pixel + 2] = red;
+    }
+}
+
+} // namespace
+
+PixelBuffer DrawHueStrip(bool webSafeOnly) {
+    PixelBuffer buffer(kStripWidth, kStripHeight);
+    // Segments end at floor(k * 42.5): 127.5 and 212.5 round down here.
+    for (int v = 0; v < kStripHeight; ++v) {
+        std::uint8_t red, green, blue;
+        if (v <= 42) {
+            red = 255, green = 0, blue = store(6 * v, webSafeOnly);
+        } else if (v <= 85) {
+            red = store(255 - 6 * (v - 42.5), webSafeOnly), green = 0, blue = 255;
+        } else if (v <= 127) {
+            red = 0, green = store(6 * (v - 85), webSafeOnly), blue = 255;
+        } else if (v <= 170) {
+            red = 0, green = 255, blue = store(255 - 6 * (v - 127.5), webSafeOnly);
+        } else if (v <= 212) {
+            red = store(6 * (v - 170), webSafeOnly), green = 255, blue = 0;
+        } else {
+            red = 255, green = store(255 - 6 * (v - 212.5), webSafeOnly), blue = 0;
+        }
+        fillRow(buffer, v, red, green, blue);
+    }
+    return buffer;
+}
+
+PixelBuffer DrawSaturationStrip(std::int16_t R, std::int16_t G, std::int16_t B, float b,
+                                bool webSafeOnly) {
+    PixelBuffer buffer(kStripWidth, kStripHeight);
+    const double bright = b;
+    auto channel = [&](double c, int v) {
+        const double f = toFloat(1 - v / 255.0);
+        const double a = roundHalfEven(c * f + v);
+        return store(a * bright, webSafeOnly);
+    };
+    for (int v = 0; v < kStripHeight; ++v)
+        fillRow(buffer, v, channel(R, v), channel(G, v), channel(B, v));
+    return buffer;
+}
+
+PixelBuffer DrawBrightnessStrip(std::int16_t R, std::int16_t G, std::int16_t B, bool webSafeOnly) {
+    PixelBuffer buffer(kStripWidth, kStripHeight);
+    auto channel = [&](double c, int v) {
+        return store(roundHalfEven(c - c * v / 255), webSafeOnly);
+    };
+    for (int v = 0; v < kStripHeight; ++v)
+        fillRow(buffer, v, channel(R, v), channel(G, v), channel(B, v));
+    return buffer;
+}
+
+} // namespace tinqua::modColorBox

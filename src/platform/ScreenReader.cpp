@@ -1,0 +1,33 @@
+#include "ScreenReader.h"
+
+#include "QtScreenReader.h"
+#include "X11ScreenReader.h"
+
+#include <memory>
+
+namespace tinqua::platform {
+
+namespace {
+ScreenReader* replacement = nullptr;
+} // namespace
+
+ScreenReader& ScreenReader::instance() {
+    if (replacement)
+        return *replacement;
+    // Chosen once: the window system does not change while the program runs.
+    static const std::unique_ptr<ScreenReader> native =
+        X11ScreenReader::available() ? std::unique_ptr<ScreenReader>(new X11ScreenReader)
+                                     : std::unique_ptr<ScreenReader>(new QtScreenReader);
+    return *native;
+}
+
+void ScreenReader::setInstance(ScreenReader* reader) {
+    replacement = reader;
+}
+
+ColorRef GetPixelAtCursor() {
+    ScreenReader& reader = ScreenReader::instance();
+    return reader.pixelAt(reader.cursorPos());
+}
+
+} // namespace tinqua::platform

@@ -1,0 +1,41 @@
+#pragma once
+// Reads the screen's pixels and the pointer position, in device pixels.
+// X11 is read through Xlib for exact values; other window systems fall back
+// to Qt's screen grabs.
+
+#include "color/ColorRef.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+namespace tinqua::platform {
+
+// What a pixel read answers when the pixel cannot be read: all bits set.
+constexpr ColorRef kPixelReadFailed = -1;
+
+class ScreenReader {
+public:
+    virtual ~ScreenReader() = default;
+
+    // The colour of the screen pixel at a global position in device pixels,
+    // or kPixelReadFailed when it is off the screen or cannot be read.
+    virtual ColorRef pixelAt(QPoint globalDevicePos) = 0;
+
+    // A copy of a screen rectangle in device pixels (RGB32, one image pixel
+    // per device pixel); whatever lies off the screen is black.
+    virtual QImage grab(const QRect& globalDeviceRect) = 0;
+
+    // The pointer position in global device pixels.
+    virtual QPoint cursorPos() = 0;
+
+    // The reader for the running window system.
+    static ScreenReader& instance();
+    // Replaces the reader (nullptr restores the default); the caller keeps ownership.
+    static void setInstance(ScreenReader* reader);
+};
+
+// The colour of the screen pixel under the pointer, as ScreenReader::pixelAt answers it.
+ColorRef GetPixelAtCursor();
+
+} // namespace tinqua::platform

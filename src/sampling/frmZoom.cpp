@@ -1,0 +1,179 @@
+#include "frmZoom.h"
+
+#include "CheckerBrush.h"
+#include "ZoomGeometry.h"
+#include "ZoomView.h"
+#include "color/Rounding.h"
+#include "platform/ScreenCoordinates.h"
+#include "platform/ScreenReader.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace tinqua::sampling {
+
+namespace {
+constexpr ColorRef kGridColor1 = 0x808080;
+constexpr ColorRef kGridColor2 = 0xC0C0C0;
+} // namespace
+
+int frmZoom::LastY = 0;
+int frmZoom::Elapsed = 0;
+bool frmZoom::AtTopLeftNext = false;
+QPointer<frmZoom> frmZoom::current_;
+
+frmZoom* frmZoom::ShowZoom() {
+    if (!current_) {
+        current_ = new frmZoom(platform::ScreenReader::instance());
+        current_->Load();
+    }
+    current_->show();
+    return current_;
+}
+
+void frmZoom::UnloadZoom() {
+    if (current_)
+        current_->close();
+}
+
+frmZoom* frmZoom::current() {
+    return current_;
+}
+
+frmZoom::frmZoom(platform::ScreenReader& reader)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                           Qt::WindowDoesNotAcceptFocus),
+      reader_(reader) {
+    setObjectName(QStringLiteral("frmZoom"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    // Closing the magnifier must never end the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    // The thin border is drawn by paintEvent; the client area lies inside it.
+    setContentsMargins(1, 1, 1, 1);
+    picZoom_ = new ZoomView(this);
+    picZoom_->setObjectName(QStringLiteral("picZoom"));
+    tmrZoom_ = new QTimer(this);
+    tmrZoom_->setObjectName(QStringLiteral("tmrZoom"));
+    tmrZoom_->setInterval(kTimerInterval);
+    connect(tmrZoom_, &QTimer::timeout, this, &frmZoom::tmrZoom_Timer);
+}
+
+frmZoom::~frmZoom() = default;
+
+void frmZoom::Load() {
+    // Sized before it first appears, so that it never shows at another size.
+    setFixedSize(kOuterSize, kOuterSize);
+    MoveToCorner(true);
+    picZoom_->setGeometry(contentsRect());
+    // Also while hidden, when the resize event waits for the next show.
+    picZoom_->fitImage();
+    InitZoom();
+    tmrZoom_->start();
+}
+
+void frmZoom::InitZoom() {
+    ZoomFactor = 1000.0f / 100.0f;
+    LastX = -100;
+    raise();
+}
+
+void frmZoom::MoveToCorner(bool topLeft) {
+    hide();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, width(), height());
+    if (topLeft)
+        move(area.topLeft());
+    else
+        move(area.x() + area.width() - width(), area.y() + area.height() - height());
+    show();
+}
+
+void frmZoom::AvoidPointer(QPoint p) {
+    const QPoint clientOrigin = platform::toDevicePixels(picZoom_->mapToGlobal(QPoint(0, 0)));
+    const QPoint client = p - clientOrigin;
+    const double twipsPerDevicePixel = kTwipsPerPixel / devicePixelRatioF();
+    const double twipsX = roundHalfEven(client.x() * twipsPerDevicePixel);
+    const double twipsY = roundHalfEven(client.y() * twipsPerDevicePixel);
+    if (twipsX >= 1 && twipsX < kCornerLimitTwips && twipsY >= 1 && twipsY < kCornerLimitTwips) {
+        MoveToCorner(AtTopLeftNext);
+        AtTopLeftNext = !AtTopLeftNext;
+    }
+}
+
+void frmZoom::DrawZoom(QPoint p) {
+    AvoidPointer(p);
+    QImage& view = picZoom_->image();
+    const ZoomSource zoom = zoomSource(p, view.size(), ZoomFactor);
+    view.fill(picZoom_->palette().color(QPalette::Window));
+    const QImage source = reader_.grab(zoom.source);
+    if (!source.isNull() && source.size() == zoom.source.size()) {
+        const int width = std::min(view.width(), zoom.target.width());
+        const int height = std::min(view.height(), zoom.target.height());
+        QList<int> columns(width);
+        for (int x = 0; x < width; ++x)
+            columns[x] = stretchSourceIndex(x, zoom.source.width(), zoom.target.width());
+        for (int y = 0; y < height; ++y) {
+            const int sourceY = stretchSourceIndex(y, zoom.source.height(), zoom.target.height());
+            const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(sourceY));
+            auto* out = reinterpret_cast<QRgb*>(view.scanLine(y));
+            for (int x = 0; x < width; ++x)
+                out[x] = in[columns[x]];
+        }
+    }
+    DrawGrid();
+    picZoom_->update();
+}
+
+void frmZoom::DrawGrid() {
+    if (ZoomFactor < kMinimumGridZoom)
+        return;
+    QImage& view = picZoom_->image();
+    const QBrush brush = MakeCheckerBrush(kGridColor1, kGridColor2);
+    const int w = toInt16(view.width());
+    const int h = toInt16(view.height());
+    QPainter painter(&view);
+    for (int x : gridLines(w, ZoomFactor))
+        painter.fillRect(QRect(x, 0, 1, h), brush);
+    for (int y : gridLines(h, ZoomFactor))
+        painter.fillRect(QRect(0, y, w, 1), brush);
+    for (const QRect& bar : markerBars(h))
+        painter.fillRect(bar, brush);
+}
+
+void frmZoom::tmrZoom_Timer() {
+    if (isMinimized())
+        return;
+    Elapsed += tmrZoom_->interval();
+    const QPoint p = reader_.cursorPos();
+    if (p != QPoint(LastX, LastY) || Elapsed >= kForcedRedrawPeriod) {
+        DrawZoom(p);
+        if (Elapsed >= kForcedRedrawPeriod)
+            raise(); // renew the place on top now and then
+        Elapsed = 0;
+    }
+    LastX = p.x();
+    LastY = p.y();
+}
+
+const QImage& frmZoom::viewImage() const {
+    return picZoom_->image();
+}
+
+void frmZoom::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void frmZoom::closeEvent(QCloseEvent* event) {
+    tmrZoom_->stop();
+    QWidget::closeEvent(event);
+}
+
+} // namespace tinqua::sampling

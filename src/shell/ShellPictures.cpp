@@ -1,0 +1,32 @@
+#include "ShellPictures.h"
+
+// Resources of a static library are only linked in when something registers them.
+static void registerShellResources() {
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(tinqua_shell);
+        return true;
+    }();
+    (void)registered;
+}
+
+namespace tinqua::ShellPictures {
+
+QIcon programIcon() {
+    registerShellResources();
+    QIcon icon;
+    for (const int size : {16, 32, 48})
+        icon.addFile(QStringLiteral(":/shell/tinqua-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+QPixmap banner() {
+    registerShellResources();
+    return QPixmap(QStringLiteral(":/shell/banner.png"));
+}
+
+QPixmap donation() {
+    registerShellResources();
+    return QPixmap(QStringLiteral(":/shell/donation.png"));
+}
+
+} // namespace tinqua::ShellPictures
