@@ -1,16 +1,27 @@
 #include "frmTinqua.h"
 
+#include "ColorBoxes.h"
+#include "KeyboardCommands.h"
 #include "StartupSettings.h"
 #include "Twips.h"
+#include "color/modNamedColors.h"
 #include "modMain.h"
 #include "platform/ProgramInfo.h"
+#include "shell/frmAbout.h"
+#include "shell/frmSysTray.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 
 namespace tinqua {
 
@@ -26,20 +37,35 @@ frmTinqua::frmTinqua(StartupOptions options, QWidget* parent)
                          QImage::Format_RGB32);
     backBuffer_.fill(palette().color(QPalette::Window));
     setOuterHeightTwips(kDesignClientHeightTwips + kNonClientHeightTwips);
+
+    colorBoxes_ = new ColorBoxes(*this);
+    keyboard_ = new KeyboardCommands(*this);
     installKeyPreview(this);
 
     connect(ui.cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui.cmdAbout, &QPushButton::clicked, this, &frmTinqua::cmdAbout_Click);
 }
 
-frmTinqua::~frmTinqua() = default;
+frmTinqua::~frmTinqua() {
+    delete m_frmSysTray;
+}
 
 void frmTinqua::Form_Load() {
+    createSysTray();
     modMain::SetTopMost(this, 0);
     setOuterHeightTwips(kShortHeightTwips);
     setWindowTitle("Tinqua v" + platform::versionText());
 
-    ui.txtColorHexRGB->setText(
-        StartupSettings::read(StartupSettings::kLastColor, StartupSettings::kDefaultLastColor));
+    // The stored colour applies everywhere, also when the box already holds its text.
+    const QString lastColor =
+        StartupSettings::read(StartupSettings::kLastColor, StartupSettings::kDefaultLastColor);
+    if (ui.txtColorHexRGB->text() == lastColor)
+        colorBoxes_->txtColorHexRGB_Change();
+    else
+        ui.txtColorHexRGB->setText(lastColor);
+
+    modNamedColors::LoadNamedColors(options_.programFolder.toStdString());
+    UpdateCaption(ui.txtColorHexRGB->text());
 
     commandLineFile_ = options_.commandLine;
 
@@ -52,6 +78,22 @@ void frmTinqua::Form_Load() {
 
     storedPickerType_ = StartupSettings::pickerTypeFromText(
         StartupSettings::read(StartupSettings::kPickerType, "1"));
+}
+
+void frmTinqua::createSysTray() {
+    m_frmSysTray = new frmSysTray(this);
+    m_frmSysTray->AddMenuItem("&Open Tinqua", "open", true);
+    m_frmSysTray->AddMenuItem("-", "");
+    m_frmSysTray->AddMenuItem("&About", "about");
+    m_frmSysTray->AddMenuItem("-", "");
+    m_frmSysTray->AddMenuItem("&Exit", "exit");
+    m_frmSysTray->setToolTip("Tinqua - Pixel Color Selector");
+    m_frmSysTray->setIconHandle(QIcon(ui.imgIcon[0]->pixmap()));
+    connect(m_frmSysTray, &frmSysTray::SysTrayDoubleClick, this,
+            &frmTinqua::m_frmSysTray_SysTrayDoubleClick);
+    connect(m_frmSysTray, &frmSysTray::SysTrayMouseDown, this,
+            &frmTinqua::m_frmSysTray_SysTrayMouseDown);
+    connect(m_frmSysTray, &frmSysTray::MenuClick, this, &frmTinqua::m_frmSysTray_MenuClick);
 }
 
 void frmTinqua::SaveSettings() {
@@ -74,8 +116,43 @@ void frmTinqua::Form_Unload() {
         SaveSettings();
     } catch (...) {
     }
+    delete m_frmSysTray; // removes the tray icon
     modMain::UnloadAllForms();
     emit unloaded();
+}
+
+void frmTinqua::SetColor(ColorRef color) {
+    colorBoxes_->SetColor(color);
+}
+void frmTinqua::SetHexText(const QString& hex) {
+    colorBoxes_->SetHexText(hex);
+}
+void frmTinqua::UpdateFromRGB(const QString& value) {
+    colorBoxes_->UpdateFromRGB(value);
+}
+void frmTinqua::UpdateHSBFromRGB() {
+    colorBoxes_->UpdateHSBFromRGB();
+}
+void frmTinqua::RunRedChange() {
+    colorBoxes_->txtRed_Change();
+}
+
+void frmTinqua::UpdateCaption(const QString& hex) {
+    const std::string line = modNamedColors::FindNamedColor(hex.toStdString());
+    QString caption = "Tinqua v" + platform::versionText();
+    if (!line.empty())
+        caption += " - " + QString::fromLatin1(modNamedColors::NamedColorName(line));
+    setWindowTitle(caption);
+}
+
+void frmTinqua::UpdatePicker() {}
+
+void frmTinqua::ShowColorScheme(ColorRef) {}
+
+void frmTinqua::CopyHexToClipboard() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(ui.txtColorHexRGB->text());
 }
 
 void frmTinqua::setOuterHeightTwips(int twips) {
@@ -85,6 +162,30 @@ void frmTinqua::setOuterHeightTwips(int twips) {
 
 QString frmTinqua::autoHistoryFile() const {
     return modMain::AddBackslash(options_.programFolder, "/") + "history.tqc";
+}
+
+void frmTinqua::m_frmSysTray_SysTrayDoubleClick(int) {
+    ShowMainWindow();
+}
+
+void frmTinqua::m_frmSysTray_SysTrayMouseDown(int eButton) {
+    if (eButton == frmSysTray::kRightButton && m_frmSysTray)
+        m_frmSysTray->ShowMenu();
+}
+
+void frmTinqua::m_frmSysTray_MenuClick(int, const QString& sKey) {
+    if (sKey == QLatin1String("open"))
+        ShowMainWindow();
+    else if (sKey == QLatin1String("about"))
+        frmAbout::ShowAbout(false);
+    else if (sKey == QLatin1String("exit"))
+        close();
+}
+
+void frmTinqua::cmdAbout_Click() {
+    modMain::SetTopMost(this, 1);
+    frmAbout::ShowAbout(true, this);
+    modMain::SetTopMost(this, 0);
 }
 
 void frmTinqua::paintEvent(QPaintEvent*) {
@@ -100,6 +201,19 @@ void frmTinqua::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void frmTinqua::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isMinimized())
+        return;
+    // Minimised, the window lives in the tray. Without a notification area
+    // it stays a normal minimised window, or the user could not get it back.
+    if (m_frmSysTray && frmSysTray::isAvailable())
+        QTimer::singleShot(0, this, [this] {
+            if (isMinimized())
+                hide();
+        });
+}
+
 void frmTinqua::installKeyPreview(QWidget* widget) {
     for (QObject* child : widget->children()) {
         if (auto* childWidget = qobject_cast<QWidget*>(child)) {
@@ -111,7 +225,22 @@ void frmTinqua::installKeyPreview(QWidget* widget) {
 
 bool frmTinqua::eventFilter(QObject* watched, QEvent* event) {
     // Key preview: the window sees the keys of its controls first.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        keyboard_->previewKey(static_cast<QKeyEvent*>(event));
     return QWidget::eventFilter(watched, event);
+}
+
+// Keys that reach the window itself, with no control holding the focus.
+void frmTinqua::keyPressEvent(QKeyEvent* event) {
+    if (QApplication::focusWidget() == nullptr || QApplication::focusWidget() == this)
+        keyboard_->previewKey(event);
+    QWidget::keyPressEvent(event);
+}
+
+void frmTinqua::keyReleaseEvent(QKeyEvent* event) {
+    if (QApplication::focusWidget() == nullptr || QApplication::focusWidget() == this)
+        keyboard_->previewKey(event);
+    QWidget::keyReleaseEvent(event);
 }
 
 } // namespace tinqua

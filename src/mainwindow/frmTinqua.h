@@ -1,16 +1,23 @@
 #pragma once
-// The main window: composes the subsystems' controls and keeps the routines
-// other windows call (SetColor, ShowMainWindow, ...).
+// The main window: composes the subsystems' controllers and keeps the
+// routines other windows call (SetColor, ShowMainWindow, ...).
 
 #include "MainWindowControls.h"
+#include "color/ColorRef.h"
+#include "shell/frmSysTray.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
+#include <memory>
 
 namespace tinqua {
 
+class ColorBoxes;
+class KeyboardCommands;
+
 struct StartupOptions {
-    QString programFolder; // where history.tqc lives
+    QString programFolder; // where history.tqc and colors.dat live
     QString commandLine;   // the command-line file, double quotes already removed
 };
 
@@ -33,6 +40,18 @@ public:
     void SaveSettings();
     void ShowMainWindow();
 
+    // Selected colour and its displays.
+    void SetColor(ColorRef color);
+    void SetHexText(const QString& hex);
+    void UpdateFromRGB(const QString& value);
+    void UpdateHSBFromRGB();
+    void RunRedChange();
+    void UpdateCaption(const QString& hex);
+    void UpdatePicker();
+    void ShowColorScheme(ColorRef color);
+    void CopyHexToClipboard();
+    ColorBoxes& colorBoxes() { return *colorBoxes_; }
+
     void setOuterHeightTwips(int twips);
     int outerHeightTwips() const { return outerHeightTwips_; }
 
@@ -42,6 +61,7 @@ public:
     const QString& commandLineFile() const { return commandLineFile_; }
     QString autoHistoryFile() const;
     int storedPickerType() const { return storedPickerType_; }
+    frmSysTray* sysTray() const { return m_frmSysTray; }
 
     MainWindowControls ui;
 
@@ -49,6 +69,8 @@ public:
     bool RgbEdited = false;
     bool HexChanging = false;
     bool HexSetting = false;
+    // Whether CTRL was held at the last key press.
+    bool CtrlDown = false;
 
 signals:
     // The window has unloaded; the program ends.
@@ -57,11 +79,19 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void Form_Unload();
     void installKeyPreview(QWidget* widget);
+    void createSysTray();
+    void m_frmSysTray_SysTrayDoubleClick(int eButton);
+    void m_frmSysTray_SysTrayMouseDown(int eButton);
+    void m_frmSysTray_MenuClick(int lIndex, const QString& sKey);
+    void cmdAbout_Click();
 
     StartupOptions options_;
     QImage backBuffer_;
@@ -69,6 +99,9 @@ private:
     int outerHeightTwips_ = kShortHeightTwips;
     int storedPickerType_ = 1;
     bool unloading_ = false;
+    ColorBoxes* colorBoxes_ = nullptr;
+    KeyboardCommands* keyboard_ = nullptr;
+    QPointer<frmSysTray> m_frmSysTray;
 };
 
 } // namespace tinqua

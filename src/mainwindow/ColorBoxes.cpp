@@ -1,0 +1,251 @@
+#include "ColorBoxes.h"
+
+#include "color/HexText.h"
+#include "color/NumberText.h"
+#include "color/Rounding.h"
+#include "color/mdlColor.h"
+#include "color/modColorBox.h"
+#include "frmTinqua.h"
+#include "platform/MessageService.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <cmath>
+#include <optional>
+
+namespace tinqua {
+
+namespace {
+
+const QString kRedMessage = QStringLiteral("Enter an Integer between 0 and 255.");
+const QString kChannelMessage = QStringLiteral("Enter a value between 0 and 255");
+
+std::string toStd(const QString& text) {
+    return text.toStdString();
+}
+
+// A box's text as a 32-bit integer, or nothing when it holds no number.
+std::optional<std::int32_t> integerOf(const QString& text) {
+    const std::string number = toStd(text);
+    if (!isNumeric(number))
+        return std::nullopt;
+    try {
+        return toInt32(leadingNumber(number));
+    } catch (const OverflowError&) {
+        return std::nullopt;
+    }
+}
+
+bool isChannelText(const QString& text) {
+    const std::string number = toStd(text);
+    if (text.isEmpty())
+        return false;
+    const double value = leadingNumber(number);
+    return isWholeNumber(value) && value >= 0 && value <= 255;
+}
+
+void setBackground(QLabel* swatch, ColorRef color) {
+    const RGBColor rgb = mdlColor::LongToRGB(color);
+    QPalette palette = swatch->palette();
+    palette.setColor(QPalette::Window, QColor(rgb.Red, rgb.Green, rgb.Blue));
+    swatch->setPalette(palette);
+}
+
+void setTextColor(QLineEdit* box, const QColor& color) {
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text, color);
+    box->setPalette(palette);
+}
+
+bool isDigitOrBackspace(const QString& text) {
+    return text.size() == 1 && (text[0].isDigit() || text[0] == QChar(8)) &&
+           text[0].unicode() < 128;
+}
+
+} // namespace
+
+ColorBoxes::ColorBoxes(frmTinqua& window) : QObject(&window), window_(window) {
+    auto& ui = window_.ui;
+    connect(ui.txtRed, &QLineEdit::textChanged, this, &ColorBoxes::txtRed_Change);
+    connect(ui.txtGreen, &QLineEdit::textChanged, this, &ColorBoxes::txtGreen_Change);
+    connect(ui.txtBlue, &QLineEdit::textChanged, this, &ColorBoxes::txtBlue_Change);
+    connect(ui.txtColorHexRGB, &QLineEdit::textChanged, this, &ColorBoxes::txtColorHexRGB_Change);
+    connect(ui.txtK, &QLineEdit::textChanged, this, &ColorBoxes::txtK_Change);
+    for (QLineEdit* box : {ui.txtRed, ui.txtGreen, ui.txtBlue, ui.txtK})
+        box->installEventFilter(this);
+}
+
+ColorRef ColorBoxes::swatchColor(const QColor& background) {
+    return makeColorRef(background.red(), background.green(), background.blue());
+}
+
+void ColorBoxes::SetColor(ColorRef color) {
+    auto& ui = window_.ui;
+    window_.ShowColorScheme(color);
+    ui.txtRed->setText(QString::number(color % 256));
+    const std::int32_t c1 = static_cast<std::int32_t>(std::floor(color / 256.0));
+    ui.txtGreen->setText(QString::number(c1 % 256));
+    ui.txtBlue->setText(QString::number(static_cast<std::int32_t>(std::floor(c1 / 256.0))));
+    window_.RgbEdited = true;
+    txtRed_Change();
+}
+
+void ColorBoxes::SetHexText(const QString& hex) {
+    window_.ui.txtColorHexRGB->setText(hex);
+    window_.UpdateCaption(hex);
+}
+
+void ColorBoxes::rgbBoxChanged(QLineEdit* box) {
+    if (!box->text().isEmpty())
+        UpdateFromRGB(box->text());
+}
+
+void ColorBoxes::txtRed_Change() {
+    rgbBoxChanged(window_.ui.txtRed);
+}
+void ColorBoxes::txtGreen_Change() {
+    rgbBoxChanged(window_.ui.txtGreen);
+}
+void ColorBoxes::txtBlue_Change() {
+    rgbBoxChanged(window_.ui.txtBlue);
+}
+
+void ColorBoxes::UpdateFromRGB(const QString& value) {
+    auto& ui = window_.ui;
+    const QString red = ui.txtRed->text(), green = ui.txtGreen->text(), blue = ui.txtBlue->text();
+
+    // CMYK follows every text, also one out of range.
+    try {
+        CMYKColor cmyk;
+        if (isNumeric(toStd(red)) && isNumeric(toStd(green)) && isNumeric(toStd(blue)))
+            cmyk = mdlColor::RGBToCMYK(toInt16(std::floor(leadingNumber(toStd(red)))),
+                                       toInt16(std::floor(leadingNumber(toStd(green)))),
+                                       toInt16(std::floor(leadingNumber(toStd(blue)))));
+        ui.txtCyan->setText(QString::number(cmyk.Cyan));
+        ui.txtMagenta->setText(QString::number(cmyk.Magenta));
+        ui.txtYellow->setText(QString::number(cmyk.Yellow));
+        ui.txtK->setText(QString::number(cmyk.Black));
+    } catch (const OverflowError&) {
+    }
+
+    if (!window_.RgbEdited)
+        return;
+    if (!isNumeric(toStd(value)) || !isChannelText(value))
+        return;
+    UpdateHSBFromRGB();
+    window_.RgbEdited = false;
+    if (window_.HexChanging)
+        return;
+    window_.HexSetting = true;
+    const auto r = integerOf(red), g = integerOf(green), b = integerOf(blue);
+    if (r && g && b) {
+        SetHexText(QString::fromStdString(mdlColor::RGBToHex(*r, *g, *b)).toLower());
+        window_.ShowColorScheme(makeColorRef(*r, *g, *b));
+    }
+    window_.HexSetting = false;
+}
+
+void ColorBoxes::UpdateHSBFromRGB() {
+    auto& ui = window_.ui;
+    std::int16_t r, g, b;
+    try {
+        r = toInt16(leadingNumber(toStd(ui.txtRed->text())));
+        g = toInt16(leadingNumber(toStd(ui.txtGreen->text())));
+        b = toInt16(leadingNumber(toStd(ui.txtBlue->text())));
+    } catch (const OverflowError&) {
+        return;
+    }
+    const ColorRef color = makeColorRef(r, g, b);
+    const HSBColor hsb = modColorBox::RGBToHSB(color);
+    ui.txtH->setText(QString::number(static_cast<int>(std::floor(hsb.H))));
+    ui.txtS->setText(QString::number(static_cast<int>(std::floor(hsb.S))));
+    ui.txtB->setText(QString::number(static_cast<int>(std::floor(hsb.B))));
+    setBackground(ui.lblSelColor, color);
+    window_.UpdatePicker();
+}
+
+void ColorBoxes::txtColorHexRGB_Change() {
+    if (window_.HexSetting)
+        return;
+    QLineEdit* box = window_.ui.txtColorHexRGB;
+    setTextColor(box, Qt::black);
+    window_.HexChanging = true;
+    const QString text = box->text();
+    const std::optional<ColorRef> value = hexTextToColorRef(text.toStdU16String());
+    if (!value) {
+        setTextColor(box, Qt::red);
+    } else if (*value <= kMaxColorRef) {
+        SetColor(*value);
+        window_.UpdateCaption(text);
+    }
+    window_.HexChanging = false;
+}
+
+void ColorBoxes::txtK_Change() {
+    if (window_.RgbEdited)
+        validateChannelBox(window_.ui.txtK, kRedMessage, false);
+}
+
+bool ColorBoxes::validateChannelBox(QLineEdit* box, const QString& message, bool rewrite) {
+    const QString text = box->text();
+    if (!isChannelText(text)) {
+        if (validating_)
+            return false;
+        // The message and the return of the focus wait until the focus change
+        // under way has finished.
+        validating_ = true;
+        QTimer::singleShot(0, this, [this, box, message] {
+            platform::showProgramMessage(&window_, message);
+            box->setFocus(Qt::OtherFocusReason);
+            validating_ = false;
+        });
+        return false;
+    }
+    if (rewrite)
+        box->setText(QString::number(static_cast<int>(leadingNumber(toStd(text)))));
+    return true;
+}
+
+bool ColorBoxes::isRgbBox(QObject* object) const {
+    const auto& ui = window_.ui;
+    return object == ui.txtRed || object == ui.txtGreen || object == ui.txtBlue;
+}
+
+bool ColorBoxes::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (!box)
+        return false;
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        if (box == window_.ui.txtK) {
+            // read-only: a typed character only marks the colour as edited
+            if (!text.isEmpty() && text[0].isPrint())
+                window_.RgbEdited = true;
+            return false;
+        }
+        window_.RgbEdited = true;
+        // Printable characters other than digits never reach the box; control
+        // keys (copy, paste, editing) keep working.
+        if (!text.isEmpty() && text[0].isPrint() && !isDigitOrBackspace(text))
+            return true;
+        return false;
+    }
+    if (event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // Only a move to another control of the window validates; switching
+        // to another program or opening a menu does not.
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || validating_)
+            return false;
+        if (box == window_.ui.txtK)
+            validateChannelBox(box, kRedMessage, false);
+        else if (isRgbBox(box))
+            validateChannelBox(box, box == window_.ui.txtRed ? kRedMessage : kChannelMessage, true);
+    }
+    return false;
+}
+
+} // namespace tinqua

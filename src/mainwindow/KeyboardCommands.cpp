@@ -1,0 +1,53 @@
+#include "KeyboardCommands.h"
+
+#include "frmTinqua.h"
+#include "platform/MessageService.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace tinqua {
+
+KeyboardCommands::KeyboardCommands(frmTinqua& window) : QObject(&window), window_(window) {
+    window_.ui.lblCopy->installEventFilter(this);
+}
+
+QString KeyboardCommands::tipsText() {
+    return QStringLiteral("- Right click on the history window for a context menu\r\n"
+                          "- Hold the CTRL key when selecting a color to copy the HEX value to the "
+                          "clipboard\r\n"
+                          "- Double click a color in the history to set the color\r\n"
+                          "- Double click a color in the color scheme to set the color");
+}
+
+void KeyboardCommands::previewKey(QKeyEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        window_.CtrlDown = event->modifiers().testFlag(Qt::ControlModifier);
+        return;
+    }
+    // A held key repeats its press only; its one release comes at the end.
+    if (event->isAutoRepeat())
+        return;
+    keyReleased(event->key());
+    window_.CtrlDown = false;
+}
+
+void KeyboardCommands::keyReleased(int key) {
+    switch (key) {
+    case Qt::Key_F1:
+        platform::showProgramMessage(&window_, tipsText());
+        break;
+    default:
+        break;
+    }
+}
+
+bool KeyboardCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_.ui.lblCopy && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+        window_.ui.lblCopy->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+        window_.CopyHexToClipboard();
+    return false;
+}
+
+} // namespace tinqua

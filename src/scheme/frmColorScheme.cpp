@@ -1,0 +1,176 @@
+#include "frmColorScheme.h"
+
+#include "SwatchColor.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QWindow>
+
+namespace tinqua::scheme {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr ColorRef kBackColor = 0xE0E0E0;
+constexpr ColorRef kCaptionBackColor = 0x808080;
+constexpr int kSwatchTwips = 975;
+constexpr std::array<int, 3> kColumnLeftTwips{120, 1200, 2280};
+constexpr std::array<int, 3> kRowTopTwips{360, 1440, 2520};
+
+constexpr int px(int twips) {
+    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
+
+QRect twipsRect(int left, int top, int width, int height) {
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+// A small framed cross on the caption strip's grey.
+QPixmap closePicture(QSize size) {
+    QPixmap picture(size);
+    picture.fill(toQColor(kCaptionBackColor));
+    QPainter painter(&picture);
+    const QRect box = picture.rect().adjusted(1, 1, -2, -2);
+    painter.setPen(Qt::white);
+    painter.drawRect(box);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::white, 1.5));
+    const QRect cross = box.adjusted(4, 4, -3, -3);
+    painter.drawLine(cross.topLeft(), cross.bottomRight() + QPoint(1, 1));
+    painter.drawLine(cross.topRight() + QPoint(1, 0), cross.bottomLeft() + QPoint(0, 1));
+    return picture;
+}
+
+} // namespace
+
+frmColorScheme* frmColorScheme::LaunchColorScheme(ColorRef color) {
+    auto* window = new frmColorScheme;
+    window->SchemeColor = color;
+    window->Form_Load();
+    window->show();
+    return window;
+}
+
+frmColorScheme::frmColorScheme()
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    setObjectName(QStringLiteral("frmColorScheme"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // The main window may be in the tray; a closing note never ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFixedSize(px(kClientWidthTwips), px(kClientHeightTwips));
+    setSwatchColor(this, kBackColor);
+
+    lblCaption_ = new QLabel(QStringLiteral("Color Scheme"), this);
+    lblCaption_->setObjectName(QStringLiteral("lblCaption"));
+    lblCaption_->setGeometry(twipsRect(0, 0, 3975, 300));
+    setSwatchColor(lblCaption_, kCaptionBackColor);
+    QPalette captionPalette = lblCaption_->palette();
+    captionPalette.setColor(QPalette::WindowText, Qt::white);
+    lblCaption_->setPalette(captionPalette);
+    lblCaption_->setFont(QFont(QStringLiteral("Verdana"), 9));
+    lblCaption_->installEventFilter(this);
+
+    for (int i = 0; i < kWindowSwatchCount; ++i) {
+        auto* swatch = new QLabel(this);
+        swatch->setObjectName(QStringLiteral("picScheme_%1").arg(i));
+        swatch->setGeometry(twipsRect(kColumnLeftTwips[static_cast<std::size_t>(i % 3)],
+                                      kRowTopTwips[static_cast<std::size_t>(i / 3)], kSwatchTwips,
+                                      kSwatchTwips));
+        swatch->setFrameShape(QFrame::Panel);
+        swatch->setFrameShadow(QFrame::Sunken);
+        swatch->setAutoFillBackground(true);
+        // A press on a swatch is not a press on the body: it does not drag the window.
+        swatch->setAttribute(Qt::WA_NoMousePropagation);
+        picScheme_[static_cast<std::size_t>(i)] = swatch;
+    }
+    picScheme_[0]->setToolTip(QStringLiteral("Selected color"));
+    picScheme_[4]->setToolTip(QStringLiteral("Grey scale"));
+    picScheme_[8]->setToolTip(QStringLiteral("Complimentary color"));
+
+    // Made after the caption strip, so it lies on top of it.
+    imgClose_ = new QLabel(this);
+    imgClose_->setObjectName(QStringLiteral("imgClose"));
+    imgClose_->setGeometry(twipsRect(3120, 20, 255, 255));
+    imgClose_->setPixmap(closePicture(imgClose_->size()));
+    imgClose_->setToolTip(QStringLiteral("Close note"));
+    imgClose_->setCursor(Qt::PointingHandCursor);
+    imgClose_->installEventFilter(this);
+}
+
+frmColorScheme::~frmColorScheme() = default;
+
+void frmColorScheme::Form_Load() {
+    setSwatchColor(picScheme_[0], SchemeColor);
+    FillColorScheme();
+}
+
+void frmColorScheme::FillColorScheme() {
+    const auto colors = windowSchemeColors(SchemeColor);
+    for (int i = 1; i < kWindowSwatchCount; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        setSwatchColor(picScheme_[index], colors[index]);
+    }
+}
+
+void frmColorScheme::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    // The window system moves the window with the pointer as it would by a
+    // title bar. Window managers do that for the left button only; for the
+    // other buttons, and without a window manager, follow the pointer here.
+    QWindow* window = windowHandle();
+    if (event->button() == Qt::LeftButton && window && window->startSystemMove())
+        return;
+    moving_ = true;
+    grabOffset_ = event->globalPosition().toPoint() - pos();
+}
+
+void frmColorScheme::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    if (moving_)
+        move(event->globalPosition().toPoint() - grabOffset_);
+}
+
+void frmColorScheme::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    moving_ = false;
+}
+
+bool frmColorScheme::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lblCaption_) {
+        // The caption strip is the title bar: it drags like the body.
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            mousePressEvent(static_cast<QMouseEvent*>(event));
+            return true;
+        case QEvent::MouseMove:
+            mouseMoveEvent(static_cast<QMouseEvent*>(event));
+            return true;
+        case QEvent::MouseButtonRelease:
+            mouseReleaseEvent(static_cast<QMouseEvent*>(event));
+            return true;
+        default:
+            break;
+        }
+    } else if (watched == imgClose_) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            return true;
+        case QEvent::MouseButtonRelease: {
+            // A click: released over the picture with the left button.
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton &&
+                imgClose_->rect().contains(mouse->position().toPoint()))
+                close();
+            return true;
+        }
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace tinqua::scheme

@@ -1,0 +1,59 @@
+#pragma once
+// A floating note showing the scheme of one colour fixed at its load: a
+// borderless topmost window with a caption strip, a close picture and three
+// rows of three swatches. Pressing on its body or caption strip drags it.
+// Every launch makes a new one; nothing keeps a list of them, and each
+// deletes itself when closed.
+
+#include "SchemeSwatches.h"
+#include "color/ColorRef.h"
+
+#include <QPoint>
+#include <QWidget>
+#include <array>
+
+class QLabel;
+
+namespace tinqua::scheme {
+
+class frmColorScheme : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kClientWidthTwips = 3390;
+    static constexpr int kClientHeightTwips = 3600;
+
+    // Opens a new window for color, modeless and without owner. The pointer
+    // is only for the caller's curiosity: the window owns itself.
+    static frmColorScheme* LaunchColorScheme(ColorRef color);
+
+    frmColorScheme();
+    ~frmColorScheme() override;
+
+    // Set by the opener before Form_Load.
+    ColorRef SchemeColor = 0;
+
+    // Paints the swatches for SchemeColor.
+    void Form_Load();
+    void FillColorScheme();
+
+    QLabel* lblCaption() const { return lblCaption_; }
+    QLabel* imgClose() const { return imgClose_; }
+    QLabel* picScheme(int index) const { return picScheme_.at(static_cast<std::size_t>(index)); }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLabel* lblCaption_;
+    QLabel* imgClose_;
+    std::array<QLabel*, kWindowSwatchCount> picScheme_{};
+    // Set while the window follows the pointer itself, where the window
+    // system cannot move it for us.
+    bool moving_ = false;
+    QPoint grabOffset_;
+};
+
+} // namespace tinqua::scheme
