@@ -1,5 +1,13 @@
 #include "OwnerDrawComboList.h"
 
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -30,17 +38,57 @@ public:
         painter->drawRect(swatch.adjusted(0, 0, -1, -1));
     }
 };
+
+int hexDigit(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return 10 + u - u'a';
+    if (u >= u'A' && u <= u'F')
+        return 10 + u - u'A';
+    return -1;
+}
+
+// "#rrggbb" in either case; anything else is no colour.
+std::optional<std::int32_t> colorFromText(const QString& text) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.size() != 7 || trimmed.front() != u'#')
+        return std::nullopt;
+    std::int32_t rgb = 0;
+    for (qsizetype i = 1; i < trimmed.size(); ++i) {
+        const int digit = hexDigit(trimmed.at(i));
+        if (digit < 0)
+            return std::nullopt;
+        rgb = rgb * 16 + digit;
+    }
+    const std::int32_t red = (rgb >> 16) & 0xFF;
+    const std::int32_t green = (rgb >> 8) & 0xFF;
+    const std::int32_t blue = rgb & 0xFF;
+    return red + green * 256 + blue * 65536;
+}
 } // namespace
 
 OwnerDrawComboList::OwnerDrawComboList(QWidget* parent) : QListWidget(parent) {
     setItemDelegate(new SwatchDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Colours are dropped onto the list; its items are never dragged or moved.
+    setDragDropMode(QAbstractItemView::DropOnly);
+    viewport()->setAcceptDrops(true);
+    setDropIndicatorShown(false);
 }
 
 void OwnerDrawComboList::AddItem(const QString& text, std::int32_t itemData) {
     auto* item = new QListWidgetItem(text);
     item->setData(kItemDataRole, itemData);
     addItem(item);
+}
+
+int OwnerDrawComboList::ListIndex() const {
+    // The current row alone is not enough: a click beside the items clears
+    // the selection but keeps the current row.
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.constFirst().row();
 }
 
 void OwnerDrawComboList::setListIndex(int index) {
@@ -63,7 +111,81 @@ QString OwnerDrawComboList::ItemText(int index) const {
 }
 
 void OwnerDrawComboList::RemoveItem(int index) {
+    if (index < 0 || index >= count())
+        return;
+    const bool wasSelected = index == ListIndex();
     delete takeItem(index);
+    // Qt would move the selection to a neighbour, which a second Delete
+    // (the window sees the key's release too) would then remove as well.
+    if (wasSelected)
+        setListIndex(-1);
+}
+
+std::optional<std::int32_t> OwnerDrawComboList::droppedColor(const QMimeData* data) {
+    if (!data)
+        return std::nullopt;
+    if (data->hasColor()) {
+        const QColor color = qvariant_cast<QColor>(data->colorData()).toRgb();
+        if (color.isValid())
+            return color.red() + color.green() * 256 + color.blue() * 65536;
+    }
+    if (data->hasText())
+        return colorFromText(data->text());
+    return std::nullopt;
+}
+
+void OwnerDrawComboList::mouseDoubleClickEvent(QMouseEvent* event) {
+    QListWidget::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit DblClick();
+}
+
+void OwnerDrawComboList::mouseReleaseEvent(QMouseEvent* event) {
+    QListWidget::mouseReleaseEvent(event);
+    emit MouseUp(event->button(), event->globalPosition().toPoint());
+}
+
+void OwnerDrawComboList::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        emit DeleteKeyDown();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+void OwnerDrawComboList::contextMenuEvent(QContextMenuEvent* event) {
+    // The owner shows its menu on the right button's release; keep the
+    // request from reaching the window behind the list.
+    event->accept();
+}
+
+void OwnerDrawComboList::dragEnterEvent(QDragEnterEvent* event) {
+    if (droppedColor(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void OwnerDrawComboList::dragMoveEvent(QDragMoveEvent* event) {
+    if (droppedColor(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void OwnerDrawComboList::dragLeaveEvent(QDragLeaveEvent* event) {
+    event->accept();
+}
+
+void OwnerDrawComboList::dropEvent(QDropEvent* event) {
+    const std::optional<std::int32_t> color = droppedColor(event->mimeData());
+    if (!color) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    emit ColorDropped(*color);
 }
 
 } // namespace tinqua

@@ -89,7 +89,7 @@ void ColorBoxes::SetColor(ColorRef color) {
     const std::int32_t c1 = static_cast<std::int32_t>(std::floor(color / 256.0));
     ui.txtGreen->setText(QString::number(c1 % 256));
     ui.txtBlue->setText(QString::number(static_cast<std::int32_t>(std::floor(c1 / 256.0))));
-    window_.RgbEdited = true;
+    window_.RgbEdited() = true;
     txtRed_Change();
 }
 
@@ -131,21 +131,21 @@ void ColorBoxes::UpdateFromRGB(const QString& value) {
     } catch (const OverflowError&) {
     }
 
-    if (!window_.RgbEdited)
+    if (!window_.RgbEdited())
         return;
     if (!isNumeric(toStd(value)) || !isChannelText(value))
         return;
     UpdateHSBFromRGB();
-    window_.RgbEdited = false;
-    if (window_.HexChanging)
+    window_.RgbEdited() = false;
+    if (window_.HexChanging())
         return;
-    window_.HexSetting = true;
+    window_.HexSetting() = true;
     const auto r = integerOf(red), g = integerOf(green), b = integerOf(blue);
     if (r && g && b) {
         SetHexText(QString::fromStdString(mdlColor::RGBToHex(*r, *g, *b)).toLower());
         window_.ShowColorScheme(makeColorRef(*r, *g, *b));
     }
-    window_.HexSetting = false;
+    window_.HexSetting() = false;
 }
 
 void ColorBoxes::UpdateHSBFromRGB() {
@@ -168,11 +168,11 @@ void ColorBoxes::UpdateHSBFromRGB() {
 }
 
 void ColorBoxes::txtColorHexRGB_Change() {
-    if (window_.HexSetting)
+    if (window_.HexSetting())
         return;
     QLineEdit* box = window_.ui.txtColorHexRGB;
     setTextColor(box, Qt::black);
-    window_.HexChanging = true;
+    window_.HexChanging() = true;
     const QString text = box->text();
     const std::optional<ColorRef> value = hexTextToColorRef(text.toStdU16String());
     if (!value) {
@@ -181,11 +181,11 @@ void ColorBoxes::txtColorHexRGB_Change() {
         SetColor(*value);
         window_.UpdateCaption(text);
     }
-    window_.HexChanging = false;
+    window_.HexChanging() = false;
 }
 
 void ColorBoxes::txtK_Change() {
-    if (window_.RgbEdited)
+    if (window_.RgbEdited())
         validateChannelBox(window_.ui.txtK, kRedMessage, false);
 }
 
@@ -224,10 +224,10 @@ bool ColorBoxes::eventFilter(QObject* watched, QEvent* event) {
         if (box == window_.ui.txtK) {
             // read-only: a typed character only marks the colour as edited
             if (!text.isEmpty() && text[0].isPrint())
-                window_.RgbEdited = true;
+                window_.RgbEdited() = true;
             return false;
         }
-        window_.RgbEdited = true;
+        window_.RgbEdited() = true;
         // Printable characters other than digits never reach the box; control
         // keys (copy, paste, editing) keep working.
         if (!text.isEmpty() && text[0].isPrint() && !isDigitOrBackspace(text))

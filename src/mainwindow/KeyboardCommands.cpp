@@ -1,5 +1,6 @@
 #include "KeyboardCommands.h"
 
+#include "ColorBoxes.h"
 #include "frmTinqua.h"
 #include "platform/MessageService.h"
 
@@ -22,18 +23,39 @@ QString KeyboardCommands::tipsText() {
 
 void KeyboardCommands::previewKey(QKeyEvent* event) {
     if (event->type() == QEvent::KeyPress) {
-        window_.CtrlDown = event->modifiers().testFlag(Qt::ControlModifier);
+        window_.CtrlDown() = event->modifiers().testFlag(Qt::ControlModifier);
         return;
     }
     // A held key repeats its press only; its one release comes at the end.
     if (event->isAutoRepeat())
         return;
     keyReleased(event->key());
-    window_.CtrlDown = false;
+    window_.CtrlDown() = false;
 }
 
 void KeyboardCommands::keyReleased(int key) {
+    const bool ctrl = window_.CtrlDown();
     switch (key) {
+    case Qt::Key_Delete:
+        window_.DeleteHistoryItem();
+        break;
+    case Qt::Key_S:
+        if (ctrl)
+            window_.ExportHistory({});
+        break;
+    case Qt::Key_O:
+        if (ctrl)
+            window_.ImportHistory({});
+        break;
+    case Qt::Key_Q:
+        if (ctrl)
+            window_.LaunchColorScheme(
+                ColorBoxes::swatchColor(window_.ui.lblSelColor->palette().color(QPalette::Window)));
+        break;
+    case Qt::Key_P:
+        if (ctrl)
+            window_.SetColorFromHistory();
+        break;
     case Qt::Key_F1:
         platform::showProgramMessage(&window_, tipsText());
         break;

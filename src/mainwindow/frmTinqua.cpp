@@ -4,9 +4,13 @@
 #include "KeyboardCommands.h"
 #include "StartupSettings.h"
 #include "Twips.h"
+#include "color/HexText.h"
 #include "color/modNamedColors.h"
+#include "history/HistoryList.h"
 #include "modMain.h"
 #include "platform/ProgramInfo.h"
+#include "scheme/SchemeRow.h"
+#include "scheme/frmColorScheme.h"
 #include "shell/frmAbout.h"
 #include "shell/frmSysTray.h"
 
@@ -38,6 +42,13 @@ frmTinqua::frmTinqua(StartupOptions options, QWidget* parent)
     backBuffer_.fill(palette().color(QPalette::Window));
     setOuterHeightTwips(kDesignClientHeightTwips + kNonClientHeightTwips);
 
+    schemeRow_ = new scheme::SchemeRow(
+        {ui.picColorScheme, ui.cmdColorScheme, ui.cmdLaunch, ui.lblSelColor}, *this, this);
+    historyList_ = new history::HistoryList(
+        {ui.odcColors, ui.cmdHistoryAdd, ui.mnuPopUp, ui.mnuExport, ui.mnuImport, ui.mnuSetColor,
+         ui.mnuDeleteHistoryItem, ui.mnuClearHistory, ui.mnuColorScheme, ui.mnuCopyasmain,
+         ui.mnuCopyas, ui.mnuAutoSave},
+        *this, this);
     colorBoxes_ = new ColorBoxes(*this);
     keyboard_ = new KeyboardCommands(*this);
     installKeyPreview(this);
@@ -71,10 +82,12 @@ void frmTinqua::Form_Load() {
 
     if (StartupSettings::readFlag(StartupSettings::kAutoSaveHistory))
         ui.mnuAutoSave->setChecked(true);
+    historyList_->ImportAutomaticHistory(autoHistoryFile(), commandLineFile_);
     if (StartupSettings::readFlag(StartupSettings::kWebSafeColors))
         ui.chkWeb->setChecked(true);
     if (StartupSettings::readFlag(StartupSettings::kActiveSync))
         ui.cbFullSync->setChecked(true);
+    historyList_->ImportCommandLineHistory(commandLineFile_);
 
     storedPickerType_ = StartupSettings::pickerTypeFromText(
         StartupSettings::read(StartupSettings::kPickerType, "1"));
@@ -116,6 +129,10 @@ void frmTinqua::Form_Unload() {
         SaveSettings();
     } catch (...) {
     }
+    try {
+        historyList_->SaveHistoryOnExit(autoHistoryFile());
+    } catch (...) {
+    }
     delete m_frmSysTray; // removes the tray icon
     modMain::UnloadAllForms();
     emit unloaded();
@@ -147,7 +164,37 @@ void frmTinqua::UpdateCaption(const QString& hex) {
 
 void frmTinqua::UpdatePicker() {}
 
-void frmTinqua::ShowColorScheme(ColorRef) {}
+void frmTinqua::ShowColorScheme(ColorRef color) {
+    schemeRow_->ShowColorScheme(color);
+}
+
+void frmTinqua::LaunchColorScheme(ColorRef color) {
+    scheme::frmColorScheme::LaunchColorScheme(color);
+}
+
+void frmTinqua::AddToHistory(ColorRef color, const QString& text) {
+    historyList_->AddToHistory(color, text);
+}
+void frmTinqua::SetColorFromHistory() {
+    historyList_->SetColorFromHistory();
+}
+void frmTinqua::DeleteHistoryItem() {
+    historyList_->DeleteHistoryItem();
+}
+void frmTinqua::ImportHistory(const QString& fileName) {
+    historyList_->ImportHistory(fileName);
+}
+void frmTinqua::ExportHistory(const QString& fileName) {
+    historyList_->ExportHistory(fileName);
+}
+
+void frmTinqua::setTopMost(bool topmost) {
+    modMain::SetTopMost(this, topmost ? 0 : 1);
+}
+
+history::RgbTexts frmTinqua::CurrentRgbTexts() {
+    return {ui.txtRed->text(), ui.txtGreen->text(), ui.txtBlue->text()};
+}
 
 void frmTinqua::CopyHexToClipboard() {
     QClipboard* clipboard = QGuiApplication::clipboard();

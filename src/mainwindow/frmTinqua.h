@@ -4,6 +4,8 @@
 
 #include "MainWindowControls.h"
 #include "color/ColorRef.h"
+#include "history/HistoryListHost.h"
+#include "scheme/SchemeRowHost.h"
 #include "shell/frmSysTray.h"
 
 #include <QImage>
@@ -14,6 +16,12 @@
 namespace tinqua {
 
 class ColorBoxes;
+namespace scheme {
+class SchemeRow;
+}
+namespace history {
+class HistoryList;
+}
 class KeyboardCommands;
 
 struct StartupOptions {
@@ -21,7 +29,7 @@ struct StartupOptions {
     QString commandLine;   // the command-line file, double quotes already removed
 };
 
-class frmTinqua : public QWidget {
+class frmTinqua : public QWidget, public scheme::SchemeRowHost, public history::HistoryListHost {
     Q_OBJECT
 public:
     static constexpr int kClientWidthTwips = 7215;
@@ -41,7 +49,7 @@ public:
     void ShowMainWindow();
 
     // Selected colour and its displays.
-    void SetColor(ColorRef color);
+    void SetColor(ColorRef color) override;
     void SetHexText(const QString& hex);
     void UpdateFromRGB(const QString& value);
     void UpdateHSBFromRGB();
@@ -49,11 +57,23 @@ public:
     void UpdateCaption(const QString& hex);
     void UpdatePicker();
     void ShowColorScheme(ColorRef color);
+    void LaunchColorScheme(ColorRef color) override;
     void CopyHexToClipboard();
+
+    // Colour history.
+    void AddToHistory(ColorRef color, const QString& text);
+    void SetColorFromHistory();
+    void DeleteHistoryItem();
+    void ImportHistory(const QString& fileName);
+    void ExportHistory(const QString& fileName);
+    history::HistoryList& historyList() { return *historyList_; }
+
+    void setTopMost(bool topmost) override;
+    history::RgbTexts CurrentRgbTexts() override;
     ColorBoxes& colorBoxes() { return *colorBoxes_; }
 
-    void setOuterHeightTwips(int twips);
-    int outerHeightTwips() const { return outerHeightTwips_; }
+    void setOuterHeightTwips(int twips) override;
+    int outerHeightTwips() const override { return outerHeightTwips_; }
 
     // The retained image under the controls: the picker is painted here.
     QImage& backBuffer() { return backBuffer_; }
@@ -66,11 +86,11 @@ public:
     MainWindowControls ui;
 
     // Keep the nested update chains of the colour boxes from running in circles.
-    bool RgbEdited = false;
-    bool HexChanging = false;
-    bool HexSetting = false;
+    bool& RgbEdited() { return rgbEdited_; }
+    bool& HexChanging() { return hexChanging_; }
+    bool& HexSetting() { return hexSetting_; }
     // Whether CTRL was held at the last key press.
-    bool CtrlDown = false;
+    bool& CtrlDown() override { return ctrlDown_; }
 
 signals:
     // The window has unloaded; the program ends.
@@ -99,8 +119,14 @@ private:
     int outerHeightTwips_ = kShortHeightTwips;
     int storedPickerType_ = 1;
     bool unloading_ = false;
+    bool rgbEdited_ = false;
+    bool hexChanging_ = false;
+    bool hexSetting_ = false;
+    bool ctrlDown_ = false;
     ColorBoxes* colorBoxes_ = nullptr;
     KeyboardCommands* keyboard_ = nullptr;
+    scheme::SchemeRow* schemeRow_ = nullptr;
+    history::HistoryList* historyList_ = nullptr;
     QPointer<frmSysTray> m_frmSysTray;
 };
 

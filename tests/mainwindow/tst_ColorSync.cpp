@@ -179,12 +179,12 @@ void tst_ColorSync::arrowKeyThenChangeFromElsewhereRunsFullUpdate() {
     load();
     auto& ui = w().ui;
     w().SetColor(0);
-    QVERIFY(!w().RgbEdited);
+    QVERIFY(!w().RgbEdited());
     focus(ui.txtRed);
     QTest::keyClick(ui.txtRed, Qt::Key_Left);
-    QVERIFY(w().RgbEdited);
+    QVERIFY(w().RgbEdited());
     ui.txtBlue->setText("51"); // written by some other routine
-    QVERIFY(!w().RgbEdited);
+    QVERIFY(!w().RgbEdited());
     QCOMPARE(ui.txtColorHexRGB->text(), QString("000033"));
     QCOMPARE(ui.txtB->text(), QString("20"));
     // with the flag clear, a write only refreshes CMYK

@@ -15,13 +15,16 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tinqua;
 
 namespace {
+// A program folder of its own, so no test reads or writes a shared history.tqc.
 StartupOptions options(const QString& commandLine = {}) {
-    return {QDir::tempPath(), commandLine};
+    static QTemporaryDir programFolder;
+    return {programFolder.path(), commandLine};
 }
 
 // A store whose writes of one value name fail.

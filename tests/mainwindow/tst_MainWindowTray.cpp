@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tinqua;
@@ -36,7 +37,8 @@ private slots:
 
 void tst_MainWindowTray::minimiseAndRestore() {
     test::SettingsSandbox sandbox;
-    frmTinqua window({QDir::tempPath(), {}});
+    QTemporaryDir programFolder;
+    frmTinqua window({programFolder.path(), {}});
     window.Form_Load();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -79,7 +81,8 @@ void tst_MainWindowTray::minimiseAndRestore() {
 
 void tst_MainWindowTray::exitFromTheMenuSavesSettings() {
     test::SettingsSandbox sandbox;
-    frmTinqua window({QDir::tempPath(), {}});
+    QTemporaryDir programFolder;
+    frmTinqua window({programFolder.path(), {}});
     QSignalSpy unloaded(&window, &frmTinqua::unloaded);
     window.Form_Load();
     window.show();

@@ -1,0 +1,234 @@
+#include "HistoryList.h"
+
+#include "HistoryFile.h"
+#include "HistoryFileDialog.h"
+#include "HistoryText.h"
+#include "OwnerDrawComboList.h"
+#include "color/NumberText.h"
+#include "color/Rounding.h"
+#include "color/mdlColor.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPushButton>
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace tinqua::history {
+
+namespace {
+
+std::filesystem::path toPath(const QString& fileName) {
+    return std::filesystem::path(fileName.toStdU16String());
+}
+
+// A box's text as a 16-bit number; nothing when it holds no number or the
+// number does not fit.
+std::optional<std::int16_t> channelFromText(const QString& text) {
+    const std::string bytes = text.toStdString();
+    if (!isNumeric(bytes))
+        return std::nullopt;
+    try {
+        return toInt16(leadingNumber(bytes));
+    } catch (const OverflowError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+HistoryList::HistoryList(const HistoryListControls& controls, HistoryListHost& host,
+                         QObject* parent)
+    : QObject(parent), ui_(controls), host_(host) {
+    OwnerDrawComboList* list = ui_.odcColors;
+    connect(list, &OwnerDrawComboList::DblClick, this, &HistoryList::odcColors_DblClick);
+    connect(list, &OwnerDrawComboList::MouseUp, this, &HistoryList::odcColors_MouseUp);
+    connect(list, &OwnerDrawComboList::DeleteKeyDown, this, &HistoryList::odcColors_DeleteKeyDown);
+    connect(list, &OwnerDrawComboList::ColorDropped, this, &HistoryList::odcColors_ColorDropped);
+    connect(ui_.cmdHistoryAdd, &QPushButton::clicked, this, &HistoryList::cmdHistoryAdd_Click);
+
+    connect(ui_.mnuExport, &QAction::triggered, this, [this] { ExportHistory(QString()); });
+    connect(ui_.mnuImport, &QAction::triggered, this, [this] { ImportHistory(QString()); });
+    connect(ui_.mnuSetColor, &QAction::triggered, this, &HistoryList::SetColorFromHistory);
+    connect(ui_.mnuDeleteHistoryItem, &QAction::triggered, this, &HistoryList::DeleteHistoryItem);
+    connect(ui_.mnuClearHistory, &QAction::triggered, this, &HistoryList::mnuClearHistory_Click);
+    connect(ui_.mnuColorScheme, &QAction::triggered, this, &HistoryList::mnuColorScheme_Click);
+    for (int i = 0; i < kCopyFormatCount; ++i) {
+        connect(ui_.mnuCopyas[static_cast<std::size_t>(i)], &QAction::triggered, this,
+                [this, i] { mnuCopyas_Click(i); });
+    }
+    // The item toggles its own check mark; it is read only at shutdown.
+    ui_.mnuAutoSave->setCheckable(true);
+}
+
+void HistoryList::AddToHistory(ColorRef color, const QString& text) {
+    OwnerDrawComboList* list = ui_.odcColors;
+    list->AddItem(text, color);
+    // One entry only: a longer imported list shrinks by nothing.
+    if (list->ListCount() > kMaxEntries)
+        list->RemoveItem(0);
+    list->setListIndex(list->ListCount() - 1);
+}
+
+void HistoryList::EnableHistoryMenu(bool enabled) {
+    ui_.mnuColorScheme->setEnabled(enabled);
+    ui_.mnuSetColor->setEnabled(enabled);
+    ui_.mnuDeleteHistoryItem->setEnabled(enabled);
+    ui_.mnuCopyasmain->menuAction()->setEnabled(enabled);
+    ui_.mnuExport->setEnabled(ui_.odcColors->ListCount() >= 1);
+}
+
+void HistoryList::SetColorFromHistory() {
+    const int index = ui_.odcColors->ListIndex();
+    if (index < 0)
+        return;
+    host_.SetColor(ui_.odcColors->ItemData(index));
+}
+
+void HistoryList::DeleteHistoryItem() {
+    OwnerDrawComboList* list = ui_.odcColors;
+    const int index = list->ListIndex();
+    if (index < 0)
+        return;
+    list->RemoveItem(index);
+    if (list->ListCount() == 0)
+        EnableHistoryMenu(false);
+}
+
+void HistoryList::ExportHistory(const QString& fileName) {
+    QString target = fileName;
+    if (target.isEmpty()) {
+        // Only a visible dialog needs the window out of the way; toggling the
+        // flag on a shown window hides and shows it again.
+        host_.setTopMost(false);
+        const std::optional<QString> chosen = HistoryFileDialog::askFileName(
+            HistoryFileDialog::Purpose::Export, ui_.odcColors->window());
+        host_.setTopMost(true);
+        if (!chosen || chosen->isEmpty())
+            return;
+        target = *chosen;
+    }
+    const OwnerDrawComboList* list = ui_.odcColors;
+    std::vector<HistoryEntry> entries;
+    entries.reserve(static_cast<std::size_t>(list->ListCount()));
+    for (int i = 0; i < list->ListCount(); ++i)
+        entries.push_back({list->ItemText(i).toLocal8Bit().toStdString(), list->ItemData(i)});
+    // Quiet on failure, as the import is; the old file stays intact.
+    HistoryFile::write(toPath(target), entries);
+}
+
+void HistoryList::ImportHistory(const QString& fileName) {
+    QString source = fileName;
+    if (source.isEmpty()) {
+        host_.setTopMost(false);
+        const std::optional<QString> chosen = HistoryFileDialog::askFileName(
+            HistoryFileDialog::Purpose::Import, ui_.odcColors->window());
+        host_.setTopMost(true);
+        if (!chosen || chosen->isEmpty())
+            return;
+        source = *chosen;
+    }
+    const HistoryFile::ReadResult result = HistoryFile::read(toPath(source));
+    if (!result.replacesList())
+        return;
+    OwnerDrawComboList* list = ui_.odcColors;
+    list->Clear();
+    // Imported entries keep no cap and change no selection.
+    for (const HistoryEntry& entry : result.entries)
+        list->AddItem(QString::fromLocal8Bit(entry.Text), entry.Color);
+    // A bad line ends the import with the entries before it, menu untouched.
+    if (result.outcome == HistoryFile::Outcome::Complete)
+        EnableHistoryMenu(true);
+}
+
+void HistoryList::ImportAutomaticHistory(const QString& automaticFile,
+                                         const QString& commandLineFile) {
+    if (ui_.mnuAutoSave->isChecked() && commandLineFile.isEmpty() && !automaticFile.isEmpty())
+        ImportHistory(automaticFile);
+}
+
+void HistoryList::ImportCommandLineHistory(const QString& commandLineFile) {
+    // An empty name would open the dialog.
+    if (!commandLineFile.isEmpty())
+        ImportHistory(commandLineFile);
+}
+
+void HistoryList::SaveHistoryOnExit(const QString& automaticFile) {
+    if (ui_.mnuAutoSave->isChecked() && !automaticFile.isEmpty())
+        ExportHistory(automaticFile);
+}
+
+void HistoryList::odcColors_DblClick() {
+    const int index = ui_.odcColors->ListIndex();
+    if (index < 0)
+        return;
+    const ColorRef color = ui_.odcColors->ItemData(index);
+    bool& ctrlDown = host_.CtrlDown();
+    if (ctrlDown) {
+        ctrlDown = false;
+        host_.LaunchColorScheme(color);
+    } else {
+        host_.SetColor(color);
+    }
+}
+
+void HistoryList::odcColors_MouseUp(Qt::MouseButton button, const QPoint& globalPosition) {
+    // Every click recomputes the menu, so it follows the selection.
+    EnableHistoryMenu(ui_.odcColors->ListIndex() >= 0);
+    if (button == Qt::RightButton)
+        ui_.mnuPopUp->popup(globalPosition);
+}
+
+void HistoryList::odcColors_DeleteKeyDown() {
+    DeleteHistoryItem();
+}
+
+void HistoryList::odcColors_ColorDropped(ColorRef color) {
+    const RGBColor rgb = mdlColor::LongToRGB(color);
+    AddToHistory(color, QString::fromStdString(HistoryEntryText(rgb.Red, rgb.Green, rgb.Blue)));
+}
+
+void HistoryList::cmdHistoryAdd_Click() {
+    const RgbTexts texts = host_.CurrentRgbTexts();
+    const QString text = "R:" + texts.red + " G:" + texts.green + " B:" + texts.blue;
+    const std::optional<std::int16_t> red = channelFromText(texts.red);
+    const std::optional<std::int16_t> green = channelFromText(texts.green);
+    const std::optional<std::int16_t> blue = channelFromText(texts.blue);
+    // A box left empty or holding no number adds nothing.
+    if (!red || !green || !blue)
+        return;
+    try {
+        const ColorRef color = toInt32(*red + *green * 256.0 + *blue * 65536.0);
+        AddToHistory(color, text);
+    } catch (const OverflowError&) {
+    }
+}
+
+void HistoryList::mnuClearHistory_Click() {
+    ui_.odcColors->Clear();
+    EnableHistoryMenu(false);
+}
+
+void HistoryList::mnuColorScheme_Click() {
+    const int index = ui_.odcColors->ListIndex();
+    if (index < 0)
+        return;
+    host_.LaunchColorScheme(ui_.odcColors->ItemData(index));
+}
+
+void HistoryList::mnuCopyas_Click(int index) {
+    const int selected = ui_.odcColors->ListIndex();
+    if (selected < 0)
+        return;
+    const QString text =
+        QString::fromStdString(copyFormatText(index, ui_.odcColors->ItemData(selected)));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(text);
+}
+
+} // namespace tinqua::history

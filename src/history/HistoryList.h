@@ -1,0 +1,67 @@
+#pragma once
+// The colour history list of the main window: adding entries (capped at 30
+// when added one by one), its popup menu, the four copy formats, double
+// click, Delete, dropped colours, and export and import of history files.
+
+#include "HistoryListControls.h"
+#include "HistoryListHost.h"
+#include "color/ColorRef.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+
+namespace tinqua::history {
+
+class HistoryList : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kMaxEntries = 30;
+
+    // Connects the list, the button and the menu items; the controls and the
+    // host outlive this object.
+    HistoryList(const HistoryListControls& controls, HistoryListHost& host,
+                QObject* parent = nullptr);
+
+    // Appends an entry, drops the oldest one when there are now more than 30,
+    // and selects the newest.
+    void AddToHistory(ColorRef color, const QString& text);
+    // The entry-related menu items follow enabled; "Export History" is
+    // enabled exactly when the list holds an entry.
+    void EnableHistoryMenu(bool enabled);
+    // The selected entry becomes the selected colour; nothing without a selection.
+    void SetColorFromHistory();
+    // Removes the selected entry; nothing without a selection.
+    void DeleteHistoryItem();
+
+    // Writes the list to fileName; an empty name asks with the save dialog.
+    // A failed write leaves an existing file as it was.
+    void ExportHistory(const QString& fileName);
+    // Replaces the list by the entries of fileName; an empty name asks with
+    // the open dialog. A file without any CR LF, or one that cannot be read,
+    // leaves the list alone.
+    void ImportHistory(const QString& fileName);
+
+    // Start-up: with "Save History on Exit" checked and no file on the
+    // command line, imports the automatic history file.
+    void ImportAutomaticHistory(const QString& automaticFile, const QString& commandLineFile);
+    // Start-up: imports the file named on the command line, if any.
+    void ImportCommandLineHistory(const QString& commandLineFile);
+    // Shutdown: with "Save History on Exit" checked, exports to the automatic file.
+    void SaveHistoryOnExit(const QString& automaticFile);
+
+private:
+    void odcColors_DblClick();
+    void odcColors_MouseUp(Qt::MouseButton button, const QPoint& globalPosition);
+    void odcColors_DeleteKeyDown();
+    void odcColors_ColorDropped(ColorRef color);
+    void cmdHistoryAdd_Click();
+    void mnuClearHistory_Click();
+    void mnuColorScheme_Click();
+    void mnuCopyas_Click(int index);
+
+    HistoryListControls ui_;
+    HistoryListHost& host_;
+};
+
+} // namespace tinqua::history

@@ -1,0 +1,574 @@
+#include "FakeFileDialogService.h"
+#include "history/HistoryList.h"
+#include "history/OwnerDrawComboList.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using tinqua::ColorRef;
+using tinqua::OwnerDrawComboList;
+using tinqua::history::FileDialogResult;
+using tinqua::history::HistoryList;
+using tinqua::history::HistoryListControls;
+using tinqua::history::HistoryListHost;
+using tinqua::history::RgbTexts;
+using Outcome = FileDialogResult::Outcome;
+
+namespace {
+
+// Records what the history list asks of the main window.
+class FakeHost : public HistoryListHost {
+public:
+    void SetColor(ColorRef color) override { setColors << color; }
+    void LaunchColorScheme(ColorRef color) override { launched << color; }
+    bool& CtrlDown() override { return ctrlDown; }
+    void setTopMost(bool topmost) override { topMost << topmost; }
+    RgbTexts CurrentRgbTexts() override { return rgb; }
+
+    QList<ColorRef> setColors;
+    QList<ColorRef> launched;
+    QList<bool> topMost;
+    bool ctrlDown = false;
+    RgbTexts rgb;
+};
+
+// The list, the "Add to history" button and the popup menu as the main window has them.
+class Fixture : public QWidget {
+public:
+    Fixture() {
+        resize(481, 150);
+        list = new OwnerDrawComboList(this);
+        list->setGeometry(336, 8, 137, 119);
+        cmdHistoryAdd = new QPushButton(">>", this);
+        cmdHistoryAdd->setGeometry(298, 46, 33, 17);
+
+        c.odcColors = list;
+        c.cmdHistoryAdd = cmdHistoryAdd;
+        c.mnuPopUp = new QMenu("PopupMenu", this);
+        c.mnuExport = item("Export History", true);
+        c.mnuImport = item("Import History", true);
+        c.mnuPopUp->addSeparator();
+        c.mnuSetColor = item("Set Color", false);
+        c.mnuDeleteHistoryItem = item("Delete Color", false);
+        c.mnuClearHistory = item("Clear History", true);
+        c.mnuPopUp->addSeparator();
+        c.mnuColorScheme = item("Launch Remote Color Scheme", false);
+        c.mnuPopUp->addSeparator();
+        c.mnuCopyasmain = c.mnuPopUp->addMenu("Copy As...");
+        const char* captions[] = {"Standard Hex Format (#RRGGBB)", "Inverted Hex Format (BBGGRR)",
+                                  "RGB (#, #, #)", "Long Value (#)"};
+        for (std::size_t i = 0; i < 4; ++i)
+            c.mnuCopyas[i] = c.mnuCopyasmain->addAction(captions[i]);
+        c.mnuPopUp->addSeparator();
+        c.mnuAutoSave = item("Save History on Exit", true);
+        c.mnuAutoSave->setCheckable(true);
+
+        history = new HistoryList(c, host, this);
+        show();
+    }
+    ~Fixture() override { c.mnuPopUp->hide(); }
+
+    QAction* item(const char* caption, bool enabled) {
+        QAction* action = c.mnuPopUp->addAction(caption);
+        action->setEnabled(enabled);
+        return action;
+    }
+
+    void add(int red, int green, int blue) {
+        history->AddToHistory(red + green * 256 + blue * 65536,
+                              QString("R:%1 G:%2 B:%3").arg(red).arg(green).arg(blue));
+    }
+
+    QStringList texts() const {
+        QStringList result;
+        for (int i = 0; i < list->ListCount(); ++i)
+            result << list->ItemText(i);
+        return result;
+    }
+
+    // The enabled state of every item of the popup menu, in menu order.
+    QList<bool> menuState() const {
+        return {c.mnuExport->isEnabled(),
+                c.mnuImport->isEnabled(),
+                c.mnuSetColor->isEnabled(),
+                c.mnuDeleteHistoryItem->isEnabled(),
+                c.mnuClearHistory->isEnabled(),
+                c.mnuColorScheme->isEnabled(),
+                c.mnuCopyasmain->menuAction()->isEnabled(),
+                c.mnuAutoSave->isEnabled()};
+    }
+
+    QPoint itemCenter(int index) const { return list->visualItemRect(list->item(index)).center(); }
+    // Below the last item, inside the list.
+    QPoint emptyPlace() const { return QPoint(5, list->viewport()->height() - 3); }
+
+    FakeHost host;
+    HistoryListControls c;
+    OwnerDrawComboList* list;
+    QPushButton* cmdHistoryAdd;
+    HistoryList* history;
+};
+
+QByteArray readBytes(const QString& fileName) {
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString& fileName, const QByteArray& bytes) {
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Enter, then drop, as a drag from another widget delivers them.
+bool dropOnto(OwnerDrawComboList* list, QMimeData* data) {
+    const QPointF at(10, 10);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list->viewport(), &enter);
+    const bool accepted = enter.isAccepted();
+    QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list->viewport(), &drop);
+    return accepted;
+}
+
+} // namespace
+
+class tst_HistoryList : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { tmp.reset(new QTemporaryDir); }
+
+    void popupMenuFollowsSelection_data();
+    void popupMenuFollowsSelection();
+    void copyFormats_data();
+    void copyFormats();
+    void addingBeyondThirtyDropsOnlyTheOldest();
+    void menuItemsActOnSelectedEntry();
+    void doubleClick_data();
+    void doubleClick();
+    void deleteRemovesSelectedEntryOnce();
+    void droppedColor_data();
+    void droppedColor();
+    void addButtonTakesBoxTexts_data();
+    void addButtonTakesBoxTexts();
+    void dialogsToggleTopmost_data();
+    void dialogsToggleTopmost();
+    void exportAndImportThroughDialog();
+    void importRulesApplyToList_data();
+    void importRulesApplyToList();
+    void longImportedListShrinksByNothing();
+    void startupAndShutdownFiles();
+
+private:
+    QString path(const QString& name) const { return tmp->filePath(name); }
+    std::unique_ptr<QTemporaryDir> tmp;
+};
+
+void tst_HistoryList::popupMenuFollowsSelection_data() {
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<bool>("clickOnEntry");
+    QTest::addColumn<QList<bool>>("expected");
+    // Export, Import, Set Color, Delete, Clear, Launch, Copy As, Save on Exit.
+    QTest::newRow("entry selected")
+        << 3 << true << QList<bool>{true, true, true, true, true, true, true, true};
+    QTest::newRow("no entry selected")
+        << 3 << false << QList<bool>{true, true, false, false, true, false, false, true};
+    QTest::newRow("empty list") << 0 << false
+                                << QList<bool>{false, true, false, false, true, false, false, true};
+}
+
+void tst_HistoryList::popupMenuFollowsSelection() {
+    QFETCH(int, entries);
+    QFETCH(bool, clickOnEntry);
+    QFETCH(QList<bool>, expected);
+    Fixture f;
+    for (int i = 0; i < entries; ++i)
+        f.add(i, 0, 0);
+    // Start from the opposite of what is expected, so every state is really set.
+    f.history->EnableHistoryMenu(!clickOnEntry);
+    const QPoint at = clickOnEntry ? f.itemCenter(1) : f.emptyPlace();
+    QTest::mouseClick(f.list->viewport(), Qt::RightButton, {}, at);
+    QCOMPARE(f.list->ListIndex(), clickOnEntry ? 1 : -1);
+    QCOMPARE(f.menuState(), expected);
+    QTRY_VERIFY(f.c.mnuPopUp->isVisible());
+    f.c.mnuPopUp->hide();
+
+    // A left click recomputes the states as well, without a menu.
+    f.history->EnableHistoryMenu(!clickOnEntry);
+    QTest::mouseClick(f.list->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(f.menuState(), expected);
+    QVERIFY(!f.c.mnuPopUp->isVisible());
+}
+
+void tst_HistoryList::copyFormats_data() {
+    QTest::addColumn<ColorRef>("color");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("red standard") << 255 << 0 << "#ff0000";
+    QTest::newRow("red inverted") << 255 << 1 << "#0000ff";
+    QTest::newRow("red rgb") << 255 << 2 << "RGB(255, 0, 0)";
+    QTest::newRow("red long") << 255 << 3 << "255";
+    QTest::newRow("orange standard") << 33023 << 0 << "#ff8000";
+    QTest::newRow("orange inverted") << 33023 << 1 << "#0080ff";
+    QTest::newRow("orange rgb") << 33023 << 2 << "RGB(255, 128, 0)";
+    QTest::newRow("orange long") << 33023 << 3 << "33023";
+    // A hand-edited file can hold any 32-bit number.
+    QTest::newRow("negative standard") << -1 << 0 << "#ffffff";
+    QTest::newRow("negative rgb") << -1 << 2 << "RGB(-1, -1, -1)";
+    QTest::newRow("beyond ffffff rgb") << 0x1000000 << 2 << "RGB(0, 0, 256)";
+}
+
+void tst_HistoryList::copyFormats() {
+    QFETCH(ColorRef, color);
+    QFETCH(int, format);
+    QFETCH(QString, text);
+    Fixture f;
+    f.add(1, 2, 3);
+    f.history->AddToHistory(color, "entry");
+    f.add(4, 5, 6);
+    f.list->setListIndex(1);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText("before");
+    f.c.mnuCopyas[static_cast<std::size_t>(format)]->trigger();
+    QCOMPARE(clipboard->text(), text);
+
+    // Without a selection nothing is copied.
+    f.list->setListIndex(-1);
+    clipboard->setText("before");
+    f.c.mnuCopyas[static_cast<std::size_t>(format)]->trigger();
+    QCOMPARE(clipboard->text(), QString("before"));
+}
+
+void tst_HistoryList::addingBeyondThirtyDropsOnlyTheOldest() {
+    Fixture f;
+    for (int i = 1; i <= 30; ++i)
+        f.add(i, 0, 0);
+    QCOMPARE(f.list->ListCount(), 30);
+    QCOMPARE(f.list->ListIndex(), 29);
+    f.list->setListIndex(3);
+    // Duplicates are kept.
+    f.add(30, 0, 0);
+    QCOMPARE(f.list->ListCount(), 30);
+    QCOMPARE(f.list->ItemText(0), QString("R:2 G:0 B:0"));
+    QCOMPARE(f.list->ItemText(28), QString("R:30 G:0 B:0"));
+    QCOMPARE(f.list->ItemText(29), QString("R:30 G:0 B:0"));
+    QCOMPARE(f.list->ItemData(29), 30);
+    QCOMPARE(f.list->ListIndex(), 29);
+}
+
+void tst_HistoryList::menuItemsActOnSelectedEntry() {
+    Fixture f;
+    f.add(255, 0, 0);
+    f.add(0, 255, 0);
+    f.list->setListIndex(0);
+    f.history->EnableHistoryMenu(true);
+    f.c.mnuSetColor->trigger();
+    f.c.mnuColorScheme->trigger();
+    QCOMPARE(f.host.setColors, QList<ColorRef>{255});
+    QCOMPARE(f.host.launched, QList<ColorRef>{255});
+
+    f.c.mnuDeleteHistoryItem->trigger();
+    QCOMPARE(f.texts(), QStringList{"R:0 G:255 B:0"});
+
+    // Nothing selected: nothing happens.
+    f.history->EnableHistoryMenu(true);
+    f.c.mnuSetColor->trigger();
+    f.c.mnuColorScheme->trigger();
+    f.c.mnuDeleteHistoryItem->trigger();
+    QCOMPARE(f.host.setColors.size(), 1);
+    QCOMPARE(f.host.launched.size(), 1);
+    QCOMPARE(f.list->ListCount(), 1);
+
+    f.c.mnuClearHistory->trigger();
+    QCOMPARE(f.list->ListCount(), 0);
+    QCOMPARE(f.menuState(), (QList<bool>{false, true, false, false, true, false, false, true}));
+
+    f.c.mnuAutoSave->trigger();
+    QVERIFY(f.c.mnuAutoSave->isChecked());
+    f.c.mnuAutoSave->trigger();
+    QVERIFY(!f.c.mnuAutoSave->isChecked());
+}
+
+void tst_HistoryList::doubleClick_data() {
+    QTest::addColumn<bool>("ctrlDown");
+    QTest::newRow("plain") << false;
+    QTest::newRow("with CTRL") << true;
+}
+
+void tst_HistoryList::doubleClick() {
+    QFETCH(bool, ctrlDown);
+    Fixture f;
+    f.add(255, 128, 0);
+    f.add(0, 0, 255);
+    f.list->setListIndex(-1);
+    f.host.ctrlDown = ctrlDown;
+    QTest::mouseDClick(f.list->viewport(), Qt::LeftButton, {}, f.itemCenter(0));
+    QCOMPARE(f.list->ListIndex(), 0);
+    QCOMPARE(f.host.setColors, ctrlDown ? QList<ColorRef>{} : QList<ColorRef>{33023});
+    QCOMPARE(f.host.launched, ctrlDown ? QList<ColorRef>{33023} : QList<ColorRef>{});
+    QVERIFY(!f.host.ctrlDown);
+}
+
+void tst_HistoryList::deleteRemovesSelectedEntryOnce() {
+    Fixture f;
+    f.add(1, 0, 0);
+    f.add(2, 0, 0);
+    f.add(3, 0, 0);
+    f.list->setFocus();
+    f.list->setListIndex(1);
+    QTest::keyClick(f.list, Qt::Key_Delete);
+    QCOMPARE(f.texts(), (QStringList{"R:1 G:0 B:0", "R:3 G:0 B:0"}));
+    // No neighbour inherits the selection: the window's own Delete handling,
+    // which runs on the key's release, then removes nothing more.
+    QCOMPARE(f.list->ListIndex(), -1);
+    f.history->DeleteHistoryItem();
+    QTest::keyClick(f.list, Qt::Key_Delete);
+    QCOMPARE(f.list->ListCount(), 2);
+
+    f.history->EnableHistoryMenu(true);
+    f.list->setListIndex(0);
+    QTest::keyClick(f.list, Qt::Key_Delete);
+    QVERIFY(f.c.mnuExport->isEnabled());
+    QVERIFY(f.c.mnuSetColor->isEnabled());
+    f.list->setListIndex(0);
+    QTest::keyClick(f.list, Qt::Key_Delete);
+    QCOMPARE(f.list->ListCount(), 0);
+    QCOMPARE(f.menuState(), (QList<bool>{false, true, false, false, true, false, false, true}));
+}
+
+void tst_HistoryList::droppedColor_data() {
+    QTest::addColumn<QVariant>("colorData");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("colour data") << QVariant(QColor(255, 128, 0)) << QString() << true;
+    QTest::newRow("colour data before text")
+        << QVariant(QColor(255, 128, 0)) << QString("#000000") << true;
+    QTest::newRow("hex text") << QVariant() << QString("#FF8000") << true;
+    QTest::newRow("hex text with blanks") << QVariant() << QString(" #ff8000\n") << true;
+    QTest::newRow("no hash") << QVariant() << QString("ff8000") << false;
+    QTest::newRow("short") << QVariant() << QString("#ff800") << false;
+    QTest::newRow("not hex") << QVariant() << QString("#ff800g") << false;
+    QTest::newRow("other text") << QVariant() << QString("R:255 G:128 B:0") << false;
+}
+
+void tst_HistoryList::droppedColor() {
+    QFETCH(QVariant, colorData);
+    QFETCH(QString, text);
+    QFETCH(bool, taken);
+    Fixture f;
+    f.add(1, 2, 3);
+    f.list->setListIndex(-1);
+    QMimeData data;
+    if (colorData.isValid())
+        data.setColorData(colorData);
+    if (!text.isNull())
+        data.setText(text);
+    QCOMPARE(dropOnto(f.list, &data), taken);
+    if (taken) {
+        QCOMPARE(f.texts(), (QStringList{"R:1 G:2 B:3", "R:255 G:128 B:0"}));
+        QCOMPARE(f.list->ItemData(1), 33023);
+        QCOMPARE(f.list->ListIndex(), 1);
+    } else {
+        QCOMPARE(f.texts(), QStringList{"R:1 G:2 B:3"});
+    }
+}
+
+void tst_HistoryList::addButtonTakesBoxTexts_data() {
+    QTest::addColumn<QString>("red");
+    QTest::addColumn<QString>("green");
+    QTest::addColumn<QString>("blue");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<ColorRef>("color");
+    QTest::newRow("orange") << "255"
+                            << "128"
+                            << "0"
+                            << "R:255 G:128 B:0" << 33023;
+    QTest::newRow("white") << "255"
+                           << "255"
+                           << "255"
+                           << "R:255 G:255 B:255" << 0xFFFFFF;
+    // The text keeps the boxes' texts as they stand.
+    QTest::newRow("leading zeros") << "007"
+                                   << "0"
+                                   << "10"
+                                   << "R:007 G:0 B:10" << 7 + 10 * 65536;
+    // A box without a number adds nothing (empty text = nothing).
+    QTest::newRow("empty box") << "255"
+                               << ""
+                               << "0"
+                               << "" << 0;
+    QTest::newRow("not a number") << "255"
+                                  << "1x"
+                                  << "0"
+                                  << "" << 0;
+    QTest::newRow("beyond 16 bits") << "70000"
+                                    << "0"
+                                    << "0"
+                                    << "" << 0;
+}
+
+void tst_HistoryList::addButtonTakesBoxTexts() {
+    QFETCH(QString, red);
+    QFETCH(QString, green);
+    QFETCH(QString, blue);
+    QFETCH(QString, text);
+    QFETCH(ColorRef, color);
+    Fixture f;
+    f.host.rgb = {red, green, blue};
+    QTest::mouseClick(f.cmdHistoryAdd, Qt::LeftButton);
+    if (text.isEmpty()) {
+        QCOMPARE(f.list->ListCount(), 0);
+        return;
+    }
+    QCOMPARE(f.texts(), QStringList{text});
+    QCOMPARE(f.list->ItemData(0), color);
+    QCOMPARE(f.list->ListIndex(), 0);
+}
+
+void tst_HistoryList::dialogsToggleTopmost_data() {
+    QTest::addColumn<Outcome>("outcome");
+    QTest::newRow("cancelled") << Outcome::Cancelled;
+    // A failed dialog gives no file name; nothing can be read or written.
+    QTest::newRow("failed") << Outcome::Failed;
+}
+
+void tst_HistoryList::dialogsToggleTopmost() {
+    QFETCH(Outcome, outcome);
+    Fixture f;
+    f.add(255, 0, 0);
+    FakeFileDialogService dialogs;
+    dialogs.answer = {outcome, QString()};
+
+    f.c.mnuExport->trigger();
+    QCOMPARE(dialogs.requests.size(), 1);
+    QCOMPARE(dialogs.requests.last().mode, tinqua::history::FileDialogRequest::Mode::Save);
+    QCOMPARE(f.host.topMost, (QList<bool>{false, true}));
+
+    f.host.topMost.clear();
+    f.c.mnuImport->trigger();
+    QCOMPARE(dialogs.requests.size(), 2);
+    QCOMPARE(dialogs.requests.last().mode, tinqua::history::FileDialogRequest::Mode::Open);
+    QCOMPARE(f.host.topMost, (QList<bool>{false, true}));
+    QCOMPARE(f.texts(), QStringList{"R:255 G:0 B:0"});
+    QVERIFY(QDir(tmp->path()).isEmpty());
+}
+
+void tst_HistoryList::exportAndImportThroughDialog() {
+    Fixture f;
+    f.add(255, 0, 0);
+    f.add(0, 0, 255);
+    FakeFileDialogService dialogs;
+    // A non-ASCII folder name reaches the file system unchanged.
+    QVERIFY(QDir(tmp->path()).mkdir(QStringLiteral("Farben \u00e4")));
+    const QString file = path(QStringLiteral("Farben \u00e4/colors.tqc"));
+    dialogs.answer = {Outcome::Accepted, file};
+    f.c.mnuExport->trigger();
+    QCOMPARE(readBytes(file), QByteArray("R:255 G:0 B:0,255\r\nR:0 G:0 B:255,16711680\r\n\r\n"));
+    QCOMPARE(f.host.topMost, (QList<bool>{false, true}));
+
+    f.c.mnuClearHistory->trigger();
+    f.host.topMost.clear();
+    f.c.mnuImport->trigger();
+    QCOMPARE(f.texts(), (QStringList{"R:255 G:0 B:0", "R:0 G:0 B:255"}));
+    QCOMPARE(f.list->ItemData(1), 16711680);
+    QCOMPARE(f.list->ListIndex(), -1);
+    QCOMPARE(f.host.topMost, (QList<bool>{false, true}));
+    QCOMPARE(f.menuState(), (QList<bool>{true, true, true, true, true, true, true, true}));
+
+    // A name given by the caller asks nothing and leaves the window as it is.
+    dialogs.requests.clear();
+    f.host.topMost.clear();
+    f.history->ExportHistory(path("named.tqc"));
+    f.history->ImportHistory(path("named.tqc"));
+    QVERIFY(dialogs.requests.isEmpty());
+    QVERIFY(f.host.topMost.isEmpty());
+    QCOMPARE(f.list->ListCount(), 2);
+}
+
+void tst_HistoryList::importRulesApplyToList_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("menuEnabled");
+    const QStringList before{"R:1 G:2 B:3"};
+    QTest::newRow("complete") << QByteArray("R:255 G:0 B:0,255\r\n\r\nX,7,9\r\nlast,8")
+                              << QStringList{"R:255 G:0 B:0", "X", "last"} << true;
+    QTest::newRow("empty history") << QByteArray("\r\n") << QStringList{} << true;
+    QTest::newRow("bad line stops")
+        << QByteArray("A,1\r\nno comma\r\nB,2\r\n") << QStringList{"A"} << false;
+    QTest::newRow("no CR LF") << QByteArray("A,1\n") << before << false;
+    QTest::newRow("missing file") << QByteArray() << before << false;
+}
+
+void tst_HistoryList::importRulesApplyToList() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, texts);
+    QFETCH(bool, menuEnabled);
+    Fixture f;
+    f.add(1, 2, 3);
+    f.history->EnableHistoryMenu(false);
+    const QString file = path("in.tqc");
+    if (!bytes.isEmpty())
+        QVERIFY(writeBytes(file, bytes));
+    f.history->ImportHistory(file);
+    QCOMPARE(f.texts(), texts);
+    QCOMPARE(f.c.mnuSetColor->isEnabled(), menuEnabled);
+}
+
+void tst_HistoryList::longImportedListShrinksByNothing() {
+    Fixture f;
+    QByteArray bytes;
+    for (int i = 1; i <= 35; ++i)
+        bytes += "R:" + QByteArray::number(i) + " G:0 B:0," + QByteArray::number(i) + "\r\n";
+    QVERIFY(writeBytes(path("long.tqc"), bytes));
+    f.history->ImportHistory(path("long.tqc"));
+    QCOMPARE(f.list->ListCount(), 35);
+    f.add(0, 0, 255);
+    QCOMPARE(f.list->ListCount(), 35);
+    QCOMPARE(f.list->ItemText(0), QString("R:2 G:0 B:0"));
+    QCOMPARE(f.list->ItemText(34), QString("R:0 G:0 B:255"));
+    QCOMPARE(f.list->ListIndex(), 34);
+}
+
+void tst_HistoryList::startupAndShutdownFiles() {
+    Fixture f;
+    FakeFileDialogService dialogs;
+    const QString automatic = path("history.tqc");
+    const QString commandLine = path("given.tqc");
+    QVERIFY(writeBytes(automatic, "auto,1\r\n"));
+    QVERIFY(writeBytes(commandLine, "given,2\r\n"));
+
+    // Not checked: the automatic file is neither read nor written.
+    f.history->ImportAutomaticHistory(automatic, QString());
+    QCOMPARE(f.list->ListCount(), 0);
+    f.add(9, 0, 0);
+    f.history->SaveHistoryOnExit(automatic);
+    QCOMPARE(readBytes(automatic), QByteArray("auto,1\r\n"));
+
+    f.c.mnuAutoSave->setChecked(true);
+    // A file on the command line wins over the automatic one.
+    f.history->ImportAutomaticHistory(automatic, commandLine);
+    QCOMPARE(f.texts(), QStringList{"R:9 G:0 B:0"});
+    f.history->ImportCommandLineHistory(commandLine);
+    QCOMPARE(f.texts(), QStringList{"given"});
+    f.history->ImportAutomaticHistory(automatic, QString());
+    QCOMPARE(f.texts(), QStringList{"auto"});
+    // No command-line file: no dialog.
+    f.history->ImportCommandLineHistory(QString());
+    QVERIFY(dialogs.requests.isEmpty());
+
+    f.add(0, 0, 255);
+    f.history->SaveHistoryOnExit(automatic);
+    QCOMPARE(readBytes(automatic), QByteArray("auto,1\r\nR:0 G:0 B:255,16711680\r\n\r\n"));
+}
+
+QTEST_MAIN(tst_HistoryList)
+#include "tst_HistoryList.moc"
