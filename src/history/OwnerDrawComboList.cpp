@@ -97,7 +97,14 @@ void OwnerDrawComboList::setListIndex(int index) {
         clearSelection();
         return;
     }
-    setCurrentRow(index);
+    setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+}
+
+QItemSelectionModel::SelectionFlags
+OwnerDrawComboList::selectionCommand(const QModelIndex& index, const QEvent* event) const {
+    if (!event)
+        return QItemSelectionModel::NoUpdate;
+    return QListWidget::selectionCommand(index, event);
 }
 
 std::int32_t OwnerDrawComboList::ItemData(int index) const {

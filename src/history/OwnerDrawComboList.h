@@ -49,6 +49,10 @@ signals:
     void ColorDropped(std::int32_t color);
 
 protected:
+    // Only the user and setListIndex select: when rows go, Qt moves the
+    // current row to a neighbour, which must not become selected.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
