@@ -2,9 +2,19 @@
 // a plain memset of a field-sized buffer as the yardstick of the same run.
 #include "picker/FieldImages.h"
 #include "picker/PaintPixelBuffer.h"
+#include "picker/PickerController.h"
+#include "picker/PickerHost.h"
 #include "picker/StripImages.h"
+#include "picker/SwatchColor.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -103,6 +113,79 @@ void BM_StripBuildAndPlace(benchmark::State& state) {
 }
 BENCHMARK(BM_StripBuildAndPlace)->ArgsProduct({{0, 1, 2}, {0, 1}})->ArgNames({"mode", "web"});
 
+// The whole handling of one pointer move of a field drag in saturation mode,
+// as the main window forwards it: clamp, confine, move the circle, write the
+// HSB boxes, repaint the strip, read the colour back, write the RGB boxes,
+// the swatch and (through the host) the hex box. The host does no work here.
+class NullHost : public PickerHost {
+public:
+    void SetHexText(const QString&) override {}
+    void ShowColorScheme(ColorRef) override {}
+    bool& HexSetting() override { return hexSetting; }
+    bool& HexChanging() override { return hexChanging; }
+    bool hexSetting = false;
+    bool hexChanging = false;
+};
+
+void BM_FieldDragMoveSaturationMode(benchmark::State& state) {
+    QWidget window;
+    window.setFixedSize(481, 502);
+    QImage image(481, 502, QImage::Format_RGB32);
+    image.fill(window.palette().color(QPalette::Window));
+    QWidget modes(&window);
+    modes.setGeometry(304, 139, 33, 73);
+    PickerControls controls;
+    controls.surface = &window;
+    controls.optH = new QRadioButton("H:", &modes);
+    controls.optS = new QRadioButton("S:", &modes);
+    controls.optB = new QRadioButton("B:", &modes);
+    controls.chkWeb = new QCheckBox("Only web colors", &window);
+    controls.cbFullSync = new QCheckBox("Active Sync", &window);
+    for (QLineEdit** box : {&controls.txtH, &controls.txtS, &controls.txtB, &controls.txtRed,
+                            &controls.txtGreen, &controls.txtBlue})
+        *box = new QLineEdit(&window);
+    controls.lblSelColor = new QLabel(&window);
+    controls.lblSelColor->setAutoFillBackground(true);
+    setSwatchColor(controls.lblSelColor, makeColorRef(0, 128, 255));
+
+    NullHost host;
+    PickerController picker(controls, image, host, QCursor(Qt::BlankCursor));
+    picker.InitPicker();
+    controls.optS->setChecked(true);
+
+    const auto event = [](QEvent::Type type, QPointF at, Qt::MouseButton button,
+                          Qt::MouseButtons buttons) {
+        return QMouseEvent(type, at, at, at, button, buttons, Qt::NoModifier);
+    };
+    QMouseEvent press = event(QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton, Qt::LeftButton);
+    picker.mousePress(&press);
+    // Two places of different hue and brightness, so that every move repaints.
+    QMouseEvent moves[] = {event(QEvent::MouseMove, {60.4, 200.7}, Qt::NoButton, Qt::LeftButton),
+                           event(QEvent::MouseMove, {230.2, 40.1}, Qt::NoButton, Qt::LeftButton)};
+    int next = 0;
+    for (auto _ : state) {
+        picker.mouseMove(&moves[next]);
+        next ^= 1;
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+    QMouseEvent release =
+        event(QEvent::MouseButtonRelease, {100, 100}, Qt::LeftButton, Qt::NoButton);
+    picker.mouseRelease(&release);
+}
+BENCHMARK(BM_FieldDragMoveSaturationMode)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // The picker's controls need an application; no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

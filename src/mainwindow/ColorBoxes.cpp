@@ -6,6 +6,7 @@
 #include "color/mdlColor.h"
 #include "color/modColorBox.h"
 #include "frmTinqua.h"
+#include "picker/SwatchColor.h"
 #include "platform/MessageService.h"
 
 #include <QFocusEvent>
@@ -47,13 +48,6 @@ bool isChannelText(const QString& text) {
     return isWholeNumber(value) && value >= 0 && value <= 255;
 }
 
-void setBackground(QLabel* swatch, ColorRef color) {
-    const RGBColor rgb = mdlColor::LongToRGB(color);
-    QPalette palette = swatch->palette();
-    palette.setColor(QPalette::Window, QColor(rgb.Red, rgb.Green, rgb.Blue));
-    swatch->setPalette(palette);
-}
-
 void setTextColor(QLineEdit* box, const QColor& color) {
     QPalette palette = box->palette();
     palette.setColor(QPalette::Text, color);
@@ -76,10 +70,6 @@ ColorBoxes::ColorBoxes(frmTinqua& window) : QObject(&window), window_(window) {
     connect(ui.txtK, &QLineEdit::textChanged, this, &ColorBoxes::txtK_Change);
     for (QLineEdit* box : {ui.txtRed, ui.txtGreen, ui.txtBlue, ui.txtK})
         box->installEventFilter(this);
-}
-
-ColorRef ColorBoxes::swatchColor(const QColor& background) {
-    return makeColorRef(background.red(), background.green(), background.blue());
 }
 
 void ColorBoxes::SetColor(ColorRef color) {
@@ -163,7 +153,7 @@ void ColorBoxes::UpdateHSBFromRGB() {
     ui.txtH->setText(QString::number(static_cast<int>(std::floor(hsb.H))));
     ui.txtS->setText(QString::number(static_cast<int>(std::floor(hsb.S))));
     ui.txtB->setText(QString::number(static_cast<int>(std::floor(hsb.B))));
-    setBackground(ui.lblSelColor, color);
+    setSwatchColor(ui.lblSelColor, color);
     window_.UpdatePicker();
 }
 

@@ -30,9 +30,6 @@ public:
     void txtColorHexRGB_Change();
     void txtK_Change();
 
-    // The colour of the three RGB texts, when all three hold numbers.
-    static ColorRef swatchColor(const QColor& background);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,7 +1,7 @@
 #include "KeyboardCommands.h"
 
-#include "ColorBoxes.h"
 #include "frmTinqua.h"
+#include "picker/SwatchColor.h"
 #include "platform/MessageService.h"
 
 #include <QKeyEvent>
@@ -49,8 +49,7 @@ void KeyboardCommands::keyReleased(int key) {
         break;
     case Qt::Key_Q:
         if (ctrl)
-            window_.LaunchColorScheme(
-                ColorBoxes::swatchColor(window_.ui.lblSelColor->palette().color(QPalette::Window)));
+            window_.LaunchColorScheme(swatchColor(window_.ui.lblSelColor));
         break;
     case Qt::Key_P:
         if (ctrl)

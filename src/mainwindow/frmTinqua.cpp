@@ -8,6 +8,8 @@
 #include "color/modNamedColors.h"
 #include "history/HistoryList.h"
 #include "modMain.h"
+#include "picker/HsbBoxHandler.h"
+#include "picker/PickerController.h"
 #include "platform/ProgramInfo.h"
 #include "scheme/SchemeRow.h"
 #include "scheme/frmColorScheme.h"
@@ -49,8 +51,15 @@ frmTinqua::frmTinqua(StartupOptions options, QWidget* parent)
          ui.mnuDeleteHistoryItem, ui.mnuClearHistory, ui.mnuColorScheme, ui.mnuCopyasmain,
          ui.mnuCopyas, ui.mnuAutoSave},
         *this, this);
+    picker_ =
+        new PickerController({this, ui.optH, ui.optS, ui.optB, ui.chkWeb, ui.cbFullSync, ui.txtH,
+                              ui.txtS, ui.txtB, ui.txtRed, ui.txtGreen, ui.txtBlue, ui.lblSelColor},
+                             backBuffer_, *this, ui.invisibleCursor, this);
     colorBoxes_ = new ColorBoxes(*this);
     keyboard_ = new KeyboardCommands(*this);
+    // The boxes' own key filters come first; the window's key preview,
+    // installed last, sees every key before them.
+    hsbBoxes_ = new HsbBoxHandler(*picker_, this);
     installKeyPreview(this);
 
     connect(ui.cmdClose, &QPushButton::clicked, this, &QWidget::close);
@@ -63,6 +72,7 @@ frmTinqua::~frmTinqua() {
 
 void frmTinqua::Form_Load() {
     createSysTray();
+    picker_->InitPicker();
     modMain::SetTopMost(this, 0);
     setOuterHeightTwips(kShortHeightTwips);
     setWindowTitle("Tinqua v" + platform::versionText());
@@ -162,7 +172,9 @@ void frmTinqua::UpdateCaption(const QString& hex) {
     setWindowTitle(caption);
 }
 
-void frmTinqua::UpdatePicker() {}
+void frmTinqua::UpdatePicker() {
+    picker_->UpdatePicker();
+}
 
 void frmTinqua::ShowColorScheme(ColorRef color) {
     schemeRow_->ShowColorScheme(color);
@@ -238,6 +250,16 @@ void frmTinqua::cmdAbout_Click() {
 void frmTinqua::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, backBuffer_);
+}
+
+void frmTinqua::mousePressEvent(QMouseEvent* event) {
+    picker_->mousePress(event);
+}
+void frmTinqua::mouseMoveEvent(QMouseEvent* event) {
+    picker_->mouseMove(event);
+}
+void frmTinqua::mouseReleaseEvent(QMouseEvent* event) {
+    picker_->mouseRelease(event);
 }
 
 void frmTinqua::closeEvent(QCloseEvent* event) {

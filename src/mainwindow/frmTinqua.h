@@ -5,6 +5,7 @@
 #include "MainWindowControls.h"
 #include "color/ColorRef.h"
 #include "history/HistoryListHost.h"
+#include "picker/PickerHost.h"
 #include "scheme/SchemeRowHost.h"
 #include "shell/frmSysTray.h"
 
@@ -22,6 +23,8 @@ class SchemeRow;
 namespace history {
 class HistoryList;
 }
+class PickerController;
+class HsbBoxHandler;
 class KeyboardCommands;
 
 struct StartupOptions {
@@ -29,7 +32,10 @@ struct StartupOptions {
     QString commandLine;   // the command-line file, double quotes already removed
 };
 
-class frmTinqua : public QWidget, public scheme::SchemeRowHost, public history::HistoryListHost {
+class frmTinqua : public QWidget,
+                  public scheme::SchemeRowHost,
+                  public history::HistoryListHost,
+                  public PickerHost {
     Q_OBJECT
 public:
     static constexpr int kClientWidthTwips = 7215;
@@ -50,13 +56,13 @@ public:
 
     // Selected colour and its displays.
     void SetColor(ColorRef color) override;
-    void SetHexText(const QString& hex);
+    void SetHexText(const QString& hex) override;
     void UpdateFromRGB(const QString& value);
     void UpdateHSBFromRGB();
     void RunRedChange();
     void UpdateCaption(const QString& hex);
     void UpdatePicker();
-    void ShowColorScheme(ColorRef color);
+    void ShowColorScheme(ColorRef color) override;
     void LaunchColorScheme(ColorRef color) override;
     void CopyHexToClipboard();
 
@@ -67,6 +73,7 @@ public:
     void ImportHistory(const QString& fileName);
     void ExportHistory(const QString& fileName);
     history::HistoryList& historyList() { return *historyList_; }
+    PickerController& picker() { return *picker_; }
 
     void setTopMost(bool topmost) override;
     history::RgbTexts CurrentRgbTexts() override;
@@ -87,8 +94,8 @@ public:
 
     // Keep the nested update chains of the colour boxes from running in circles.
     bool& RgbEdited() { return rgbEdited_; }
-    bool& HexChanging() { return hexChanging_; }
-    bool& HexSetting() { return hexSetting_; }
+    bool& HexChanging() override { return hexChanging_; }
+    bool& HexSetting() override { return hexSetting_; }
     // Whether CTRL was held at the last key press.
     bool& CtrlDown() override { return ctrlDown_; }
 
@@ -103,6 +110,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void Form_Unload();
@@ -127,6 +137,8 @@ private:
     KeyboardCommands* keyboard_ = nullptr;
     scheme::SchemeRow* schemeRow_ = nullptr;
     history::HistoryList* historyList_ = nullptr;
+    PickerController* picker_ = nullptr;
+    HsbBoxHandler* hsbBoxes_ = nullptr;
     QPointer<frmSysTray> m_frmSysTray;
 };
 

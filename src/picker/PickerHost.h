@@ -1,0 +1,24 @@
+#pragma once
+// What the picker needs from the main window besides its controls.
+
+#include "color/ColorRef.h"
+
+#include <QString>
+
+namespace tinqua {
+
+class PickerHost {
+public:
+    virtual ~PickerHost() = default;
+
+    // Writes txtColorHexRGB, then rebuilds the caption with the same text.
+    virtual void SetHexText(const QString& hex) = 0;
+    // Repaints the scheme swatches for the colour.
+    virtual void ShowColorScheme(ColorRef color) = 0;
+    // Raised around a hex box write of a colour that is already applied.
+    virtual bool& HexSetting() = 0;
+    // True while the hex box's own change handling runs.
+    virtual bool& HexChanging() = 0;
+};
+
+} // namespace tinqua
