@@ -140,6 +140,8 @@ MainWindowControls::MainWindowControls(QWidget* window) {
     // Drag tools.
     UpDown1 = place(new UpDownControl(window), "UpDown1", {4560, 3480, 360, 510});
     UpDown1->setToolTip("Change picker type");
+    // Two tools to choose from; the target is the one designed to show.
+    UpDown1->setRange(1, 2);
     frTarget = plainFrame(window, "frTarget", {5040, 3480, 540, 585});
     frCross = plainFrame(window, "frCross", {5040, 3480, 540, 585});
     shpTarget = filledShape(frTarget, "shpTarget", {0, 0, 510, 510}, Qt::white);
@@ -148,7 +150,6 @@ MainWindowControls::MainWindowControls(QWidget* window) {
                       "Drag the bullseye to pick color");
     imgCross = image(frCross, "imgCross", {0, 0, 510, 510}, crossToolPixmap(),
                      "Drag the bullseye to pick color");
-    frCross->hide(); // the tool choice shows one of the two
     Label9 =
         label(window, "Label9", {5760, 3540, 1335, 375}, "Drag target icon over desired color");
     Label9->setWordWrap(true);

@@ -11,6 +11,7 @@
 #include "picker/HsbBoxHandler.h"
 #include "picker/PickerController.h"
 #include "platform/ProgramInfo.h"
+#include "sampling/DragTools.h"
 #include "scheme/SchemeRow.h"
 #include "scheme/frmColorScheme.h"
 #include "shell/frmAbout.h"
@@ -55,6 +56,11 @@ frmTinqua::frmTinqua(StartupOptions options, QWidget* parent)
         new PickerController({this, ui.optH, ui.optS, ui.optB, ui.chkWeb, ui.cbFullSync, ui.txtH,
                               ui.txtS, ui.txtB, ui.txtRed, ui.txtGreen, ui.txtBlue, ui.lblSelColor},
                              backBuffer_, *this, ui.invisibleCursor, this);
+    dragTools_ = new sampling::DragTools({ui.cbFullSync, ui.txtColor, ui.txtRed, ui.txtGreen,
+                                          ui.txtBlue, ui.txtColorHexRGB, ui.UpDown1, ui.frTarget,
+                                          ui.imgTarget, ui.shpTarget, ui.imgDummy, ui.frCross,
+                                          ui.imgCross, ui.shpCross, ui.imgDummyCross},
+                                         *this, this);
     colorBoxes_ = new ColorBoxes(*this);
     keyboard_ = new KeyboardCommands(*this);
     // The boxes' own key filters come first; the window's key preview,
@@ -206,6 +212,10 @@ void frmTinqua::setTopMost(bool topmost) {
 
 history::RgbTexts frmTinqua::CurrentRgbTexts() {
     return {ui.txtRed->text(), ui.txtGreen->text(), ui.txtBlue->text()};
+}
+
+void frmTinqua::ShowPickerType(int tool) {
+    dragTools_->ShowPickerType(tool);
 }
 
 void frmTinqua::CopyHexToClipboard() {

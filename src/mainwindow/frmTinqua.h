@@ -6,6 +6,7 @@
 #include "color/ColorRef.h"
 #include "history/HistoryListHost.h"
 #include "picker/PickerHost.h"
+#include "sampling/DragToolHost.h"
 #include "scheme/SchemeRowHost.h"
 #include "shell/frmSysTray.h"
 
@@ -24,6 +25,9 @@ namespace history {
 class HistoryList;
 }
 class PickerController;
+namespace sampling {
+class DragTools;
+}
 class HsbBoxHandler;
 class KeyboardCommands;
 
@@ -35,7 +39,8 @@ struct StartupOptions {
 class frmTinqua : public QWidget,
                   public scheme::SchemeRowHost,
                   public history::HistoryListHost,
-                  public PickerHost {
+                  public PickerHost,
+                  public sampling::DragToolHost {
     Q_OBJECT
 public:
     static constexpr int kClientWidthTwips = 7215;
@@ -59,21 +64,23 @@ public:
     void SetHexText(const QString& hex) override;
     void UpdateFromRGB(const QString& value);
     void UpdateHSBFromRGB();
-    void RunRedChange();
-    void UpdateCaption(const QString& hex);
+    void RunRedChange() override;
+    void UpdateCaption(const QString& hex) override;
     void UpdatePicker();
     void ShowColorScheme(ColorRef color) override;
     void LaunchColorScheme(ColorRef color) override;
-    void CopyHexToClipboard();
+    void CopyHexToClipboard() override;
+    void ShowPickerType(int tool);
 
     // Colour history.
-    void AddToHistory(ColorRef color, const QString& text);
+    void AddToHistory(ColorRef color, const QString& text) override;
     void SetColorFromHistory();
     void DeleteHistoryItem();
     void ImportHistory(const QString& fileName);
     void ExportHistory(const QString& fileName);
     history::HistoryList& historyList() { return *historyList_; }
     PickerController& picker() { return *picker_; }
+    sampling::DragTools& dragTools() { return *dragTools_; }
 
     void setTopMost(bool topmost) override;
     history::RgbTexts CurrentRgbTexts() override;
@@ -93,7 +100,7 @@ public:
     MainWindowControls ui;
 
     // Keep the nested update chains of the colour boxes from running in circles.
-    bool& RgbEdited() { return rgbEdited_; }
+    bool& RgbEdited() override { return rgbEdited_; }
     bool& HexChanging() override { return hexChanging_; }
     bool& HexSetting() override { return hexSetting_; }
     // Whether CTRL was held at the last key press.
@@ -139,6 +146,7 @@ private:
     history::HistoryList* historyList_ = nullptr;
     PickerController* picker_ = nullptr;
     HsbBoxHandler* hsbBoxes_ = nullptr;
+    sampling::DragTools* dragTools_ = nullptr;
     QPointer<frmSysTray> m_frmSysTray;
 };
 

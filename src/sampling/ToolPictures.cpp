@@ -1,66 +1,92 @@
 #include "ToolPictures.h"
 
-#include <QPainter>
+#include <QImage>
+
+#include <cmath>
+#include <cstdlib>
 
 namespace tinqua {
 
 namespace {
-constexpr int kPictureSize = 34;
-constexpr int kCursorSize = 32;
 
-// Rings of a bullseye with a transparent centre, so the sampled colour
-// behind the picture shows through.
-void drawBullseye(QPainter& painter, int size) {
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QPointF centre(size / 2.0, size / 2.0);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::black, 2));
-    painter.drawEllipse(centre, size / 2.0 - 2, size / 2.0 - 2);
-    painter.setPen(QPen(Qt::red, 2));
-    painter.drawEllipse(centre, size / 2.0 - 6, size / 2.0 - 6);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawEllipse(centre, size / 2.0 - 10, size / 2.0 - 10);
-    painter.drawLine(QPointF(centre.x(), 0), QPointF(centre.x(), size / 2.0 - 4));
-    painter.drawLine(QPointF(centre.x(), size / 2.0 + 4), QPointF(centre.x(), size));
-    painter.drawLine(QPointF(0, centre.y()), QPointF(size / 2.0 - 4, centre.y()));
-    painter.drawLine(QPointF(size / 2.0 + 4, centre.y()), QPointF(size, centre.y()));
+constexpr QRgb kClear = 0x00000000;
+constexpr QRgb kBlack = 0xFF000000;
+constexpr QRgb kRed = 0xFFD00000;
+constexpr QRgb kWhite = 0xFFFFFFFF;
+
+// Pixels are set by rule rather than painted, so that every image is exactly
+// symmetric about its hot spot whatever the painter's antialiasing does.
+template <typename Ink> QImage drawPointer(Ink ink) {
+    QImage image(kToolPointerSize, kToolPointerSize, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, ink(x, y));
+    }
+    return image;
 }
 
-void drawCross(QPainter& painter, int size) {
-    const int mid = size / 2;
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawLine(mid, 1, mid, mid - 3);
-    painter.drawLine(mid, mid + 3, mid, size - 2);
-    painter.drawLine(1, mid, mid - 3, mid);
-    painter.drawLine(mid + 3, mid, size - 2, mid);
-    painter.setPen(QPen(Qt::white, 1));
-    painter.drawLine(mid + 1, 1, mid + 1, mid - 3);
-    painter.drawLine(mid + 1, mid + 3, mid + 1, size - 2);
-    painter.drawLine(1, mid + 1, mid - 3, mid + 1);
-    painter.drawLine(mid + 3, mid + 1, size - 2, mid + 1);
+// A white rim round the black ink keeps the pointer visible on dark screens.
+QImage withWhiteRim(const QImage& ink) {
+    QImage result = ink;
+    const auto isBlack = [&ink](int x, int y) {
+        return ink.rect().contains(x, y) && ink.pixel(x, y) == kBlack;
+    };
+    for (int y = 0; y < ink.height(); ++y) {
+        for (int x = 0; x < ink.width(); ++x) {
+            if (ink.pixel(x, y) == kClear &&
+                (isBlack(x - 1, y) || isBlack(x + 1, y) || isBlack(x, y - 1) || isBlack(x, y + 1)))
+                result.setPixel(x, y, kWhite);
+        }
+    }
+    return result;
 }
 
-template <typename Draw> QPixmap picture(int size, Draw draw) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    draw(painter, size);
-    return pixmap;
+// Hair lines through the hot spot that leave the pixels round it free.
+bool onHairLine(int dx, int dy, int gap) {
+    return (dx == 0 && std::abs(dy) > gap) || (dy == 0 && std::abs(dx) > gap);
 }
+
+QImage targetImage() {
+    const QPoint hot = kTargetToolHotSpot;
+    return withWhiteRim(drawPointer([hot](int x, int y) {
+        const int dx = x - hot.x();
+        const int dy = y - hot.y();
+        const double distance = std::hypot(dx, dy);
+        if (distance >= 9.5 && distance < 11.5)
+            return kRed;
+        if ((distance >= 13.5 && distance < 15.0) || (distance >= 5.5 && distance < 6.5))
+            return kBlack;
+        if (distance < 15.0 && onHairLine(dx, dy, 3))
+            return kBlack;
+        return kClear;
+    }));
+}
+
+QImage crossImage() {
+    const QPoint hot = kCrossToolHotSpot;
+    return withWhiteRim(drawPointer([hot](int x, int y) {
+        const int dx = x - hot.x();
+        const int dy = y - hot.y();
+        if (std::abs(dx) <= 15 && std::abs(dy) <= 15 && onHairLine(dx, dy, 3))
+            return kBlack;
+        return kClear;
+    }));
+}
+
 } // namespace
 
 QPixmap targetToolPixmap() {
-    return picture(kPictureSize, drawBullseye);
+    return QPixmap::fromImage(targetImage());
 }
 QPixmap crossToolPixmap() {
-    return picture(kPictureSize, drawCross);
+    return QPixmap::fromImage(crossImage());
 }
 
 QCursor targetToolCursor() {
-    return QCursor(picture(kCursorSize, drawBullseye), kCursorSize / 2, kCursorSize / 2);
+    return QCursor(targetToolPixmap(), kTargetToolHotSpot.x(), kTargetToolHotSpot.y());
 }
 QCursor crossToolCursor() {
-    return QCursor(picture(kCursorSize, drawCross), kCursorSize / 2, kCursorSize / 2);
+    return QCursor(crossToolPixmap(), kCrossToolHotSpot.x(), kCrossToolHotSpot.y());
 }
 
 } // namespace tinqua

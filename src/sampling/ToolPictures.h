@@ -1,16 +1,25 @@
 #pragma once
-// The pictures of the drag tools and their 32 x 32 pointers, drawn in code.
+// The pictures of the drag tools. Each tool shows its pointer image in the
+// main window and carries the same image as its pointer while it is dragged,
+// so the picture seems to be lifted off the window.
 
 #include <QCursor>
 #include <QPixmap>
+#include <QPoint>
 
 namespace tinqua {
 
-// 34 x 34 tool pictures shown in the main window.
+// The pointer images are 32 x 32; the hot spot is the pixel that is sampled.
+constexpr int kToolPointerSize = 32;
+constexpr QPoint kTargetToolHotSpot(15, 15);
+constexpr QPoint kCrossToolHotSpot(16, 16);
+
+// The pointer images: a bullseye and a cross hair, centred on their hot spots,
+// transparent in the middle so the colour behind them shows through.
 QPixmap targetToolPixmap();
 QPixmap crossToolPixmap();
 
-// 32 x 32 pointers used while a tool is dragged; the hot spot is the centre.
+// The same images as pointers with their hot spots.
 QCursor targetToolCursor();
 QCursor crossToolCursor();
 

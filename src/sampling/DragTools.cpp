@@ -1,0 +1,197 @@
+#include "DragTools.h"
+
+#include "DragToolHost.h"
+#include "ToolPictures.h"
+#include "UpDownControl.h"
+#include "color/NumberText.h"
+#include "color/Rounding.h"
+#include "color/mdlColor.h"
+#include "frmZoom.h"
+#include "platform/ScreenReader.h"
+#include "shell/modRegistry.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+namespace tinqua::sampling {
+
+namespace {
+
+constexpr ColorRef kIdleShapeColor = 0xFFFFFF;
+const QString kPickerTypeKey = QStringLiteral("picker_type");
+
+void setShapeColor(QFrame* shape, ColorRef color) {
+    const RGBColor rgb = mdlColor::LongToRGB(color);
+    QPalette palette = shape->palette();
+    palette.setColor(QPalette::Window, QColor(rgb.Red, rgb.Green, rgb.Blue));
+    shape->setPalette(palette);
+}
+
+} // namespace
+
+DragTools::DragTools(const DragToolControls& controls, DragToolHost& host, QObject* parent)
+    : QObject(parent), ui_(controls), host_(host), target_{controls.imgTarget, controls.imgDummy,
+                                                           controls.shpTarget, targetToolCursor()},
+      cross_{controls.imgCross, controls.imgDummyCross, controls.shpCross, crossToolCursor()} {
+    for (ToolParts* tool : {&target_, &cross_}) {
+        tool->picture->installEventFilter(this);
+        // Moves without a button reach the picture too, so that a drag whose
+        // release went elsewhere ends on the next move over it.
+        tool->picture->setMouseTracking(true);
+    }
+    connect(ui_.UpDown1, &UpDownControl::Change, this, &DragTools::UpDown1_Change);
+}
+
+// Qt drops an event filter when its object goes; the pictures may be gone already.
+DragTools::~DragTools() = default;
+
+void DragTools::ShowPickerType(int toolNumber) {
+    ui_.frCross->setVisible(toolNumber == Cross);
+    ui_.frTarget->setVisible(toolNumber == Target);
+}
+
+bool DragTools::isDragging(Tool tool) const {
+    return parts(tool).picture->testAttribute(Qt::WA_SetCursor);
+}
+
+void DragTools::tool_MouseDown(Tool, Qt::MouseButton) {
+    // Every press shows the magnifier, before any drag exists; only a
+    // committing release closes it again.
+    frmZoom::ShowZoom();
+}
+
+void DragTools::tool_MouseMove(Tool tool, Qt::MouseButtons buttons) {
+    ToolParts& parts = this->parts(tool);
+    if (buttons != Qt::LeftButton) {
+        // No button, another one or several: the drag is cancelled without
+        // a commit; the fields keep the last sample and the magnifier stays.
+        if (isDragging(tool))
+            endDrag(parts);
+        return;
+    }
+    if (!isDragging(tool))
+        startDrag(parts);
+    parts.picture->update();
+    sample(parts);
+}
+
+void DragTools::tool_MouseUp(Tool tool, Qt::MouseButton button) {
+    if (button != Qt::LeftButton || !isDragging(tool))
+        return;
+    ToolParts& parts = this->parts(tool);
+    frmZoom::UnloadZoom();
+    endDrag(parts);
+    setShapeColor(parts.shape, kIdleShapeColor);
+    // A drag that never read a pixel has nothing to commit.
+    if (!dragSample_)
+        return;
+    host_.RgbEdited() = true;
+    host_.RunRedChange();
+    if (host_.CtrlDown())
+        host_.CopyHexToClipboard();
+    // The entry shows the boxes as the full update left them; the colour is
+    // the one of the last move, not a new read.
+    const QString text =
+        "R:" + ui_.txtRed->text() + " G:" + ui_.txtGreen->text() + " B:" + ui_.txtBlue->text();
+    host_.AddToHistory(committedColor(), text);
+    host_.UpdateCaption(ui_.txtColorHexRGB->text());
+}
+
+void DragTools::UpDown1_Change() {
+    const int toolNumber = ui_.UpDown1->Value();
+    ShowPickerType(toolNumber);
+    try {
+        modRegistry::SetRegValue(modRegistry::kProgramSection, kPickerTypeKey,
+                                 QString::number(toolNumber));
+    } catch (...) {
+        // The choice already shows; a store that cannot be written only
+        // loses it for the next start.
+    }
+}
+
+bool DragTools::eventFilter(QObject* watched, QEvent* event) {
+    Tool tool;
+    if (watched == target_.picture)
+        tool = Target;
+    else if (watched == cross_.picture)
+        tool = Cross;
+    else
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        tool_MouseDown(tool, static_cast<QMouseEvent*>(event)->button());
+        return true;
+    case QEvent::MouseMove:
+        tool_MouseMove(tool, static_cast<QMouseEvent*>(event)->buttons());
+        return true;
+    case QEvent::MouseButtonRelease:
+        tool_MouseUp(tool, static_cast<QMouseEvent*>(event)->button());
+        return true;
+    case QEvent::MouseButtonDblClick:
+        // The press of the second click has already been handled.
+        return true;
+    default:
+        return QObject::eventFilter(watched, event);
+    }
+}
+
+DragTools::ToolParts& DragTools::parts(Tool tool) {
+    return tool == Cross ? cross_ : target_;
+}
+
+const DragTools::ToolParts& DragTools::parts(Tool tool) const {
+    return tool == Cross ? cross_ : target_;
+}
+
+void DragTools::startDrag(ToolParts& tool) {
+    // The pointer now carries the tool; its place in the window is empty.
+    tool.picture->setCursor(tool.pointer);
+    tool.picture->clear();
+    dragSample_.reset();
+}
+
+void DragTools::endDrag(ToolParts& tool) {
+    tool.picture->unsetCursor();
+    tool.picture->setPixmap(tool.spare->pixmap());
+}
+
+void DragTools::sample(ToolParts& tool) {
+    const ColorRef c = platform::GetPixelAtCursor();
+    // A pixel that cannot be read is no colour: the live colour stays as it
+    // was rather than turning white with an impossible value (-1) behind it.
+    if (c == platform::kPixelReadFailed)
+        return;
+    dragSample_ = c;
+    setShapeColor(tool.shape, c);
+    ui_.txtColor->setText(QString::number(c));
+    const RGBColor rgb = mdlColor::LongToRGB(c);
+    ui_.txtRed->setText(QString::number(rgb.Red));
+    ui_.txtGreen->setText(QString::number(rgb.Green));
+    ui_.txtBlue->setText(QString::number(rgb.Blue));
+    if (ui_.cbFullSync->isChecked()) {
+        host_.RgbEdited() = true;
+        host_.RunRedChange();
+    }
+    host_.HexSetting() = true;
+    host_.SetHexText(
+        QString::fromStdString(mdlColor::RGBToHex(rgb.Red, rgb.Green, rgb.Blue)).toLower());
+    host_.ShowColorScheme(c);
+    host_.HexSetting() = false;
+}
+
+ColorRef DragTools::committedColor() const {
+    const std::string text = ui_.txtColor->text().toStdString();
+    if (!isNumeric(text))
+        return *dragSample_;
+    try {
+        return toInt32(leadingNumber(text));
+    } catch (const OverflowError&) {
+        return *dragSample_;
+    }
+}
+
+} // namespace tinqua::sampling

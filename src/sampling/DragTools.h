@@ -1,0 +1,74 @@
+#pragma once
+// The drag-to-sample tools of the main window: the user presses on a tool
+// picture, drags it anywhere on the screen and releases it. While the left
+// button is held the pixel under the pointer is the live colour; the release
+// commits it and adds it to the history. A press shows the magnifier.
+//
+// A tool's drag state is nothing but its picture's pointer setting: a pointer
+// of its own while dragged, the default one when idle.
+
+#include "DragToolControls.h"
+#include "color/ColorRef.h"
+
+#include <QCursor>
+#include <QObject>
+
+#include <optional>
+
+class QMouseEvent;
+
+namespace tinqua::sampling {
+
+class DragToolHost;
+
+class DragTools : public QObject {
+    Q_OBJECT
+public:
+    // The tool numbers of the picker_type setting.
+    enum Tool { Target = 1, Cross = 2 };
+    Q_ENUM(Tool)
+
+    // Installs itself as event filter on both tool pictures and connects
+    // UpDown1. The controls and host must outlive this object.
+    DragTools(const DragToolControls& controls, DragToolHost& host, QObject* parent = nullptr);
+    ~DragTools() override;
+
+    // Shows the frame of tool number toolNumber and hides the other; any
+    // number but 1 and 2 hides both.
+    void ShowPickerType(int toolNumber);
+
+    bool isDragging(Tool tool) const;
+
+    // The mouse handling of a tool picture; the event filter calls these.
+    void tool_MouseDown(Tool tool, Qt::MouseButton button);
+    void tool_MouseMove(Tool tool, Qt::MouseButtons buttons);
+    void tool_MouseUp(Tool tool, Qt::MouseButton button);
+    void UpDown1_Change();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct ToolParts {
+        QLabel* picture;
+        QLabel* spare;
+        QFrame* shape;
+        QCursor pointer;
+    };
+
+    ToolParts& parts(Tool tool);
+    const ToolParts& parts(Tool tool) const;
+    void startDrag(ToolParts& tool);
+    void endDrag(ToolParts& tool);
+    void sample(ToolParts& tool);
+    ColorRef committedColor() const;
+
+    DragToolControls ui_;
+    DragToolHost& host_;
+    ToolParts target_;
+    ToolParts cross_;
+    // The last readable pixel of the current drag; none while nothing could be read.
+    std::optional<ColorRef> dragSample_;
+};
+
+} // namespace tinqua::sampling
