@@ -304,20 +304,22 @@ void frmTinqua::installKeyPreview(QWidget* widget) {
 
 bool frmTinqua::eventFilter(QObject* watched, QEvent* event) {
     // Key preview: the window sees the keys of its controls first.
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+    if (keyboard_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
         keyboard_->previewKey(static_cast<QKeyEvent*>(event));
     return QWidget::eventFilter(watched, event);
 }
 
 // Keys that reach the window itself, with no control holding the focus.
 void frmTinqua::keyPressEvent(QKeyEvent* event) {
-    if (QApplication::focusWidget() == nullptr || QApplication::focusWidget() == this)
+    if (keyboard_ &&
+        (QApplication::focusWidget() == nullptr || QApplication::focusWidget() == this))
         keyboard_->previewKey(event);
     QWidget::keyPressEvent(event);
 }
 
 void frmTinqua::keyReleaseEvent(QKeyEvent* event) {
-    if (QApplication::focusWidget() == nullptr || QApplication::focusWidget() == this)
+    if (keyboard_ &&
+        (QApplication::focusWidget() == nullptr || QApplication::focusWidget() == this))
         keyboard_->previewKey(event);
     QWidget::keyReleaseEvent(event);
 }
