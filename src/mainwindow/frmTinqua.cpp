@@ -73,6 +73,16 @@ frmTinqua::frmTinqua(StartupOptions options, QWidget* parent)
 }
 
 frmTinqua::~frmTinqua() {
+    // The controllers go first: while Qt deletes the controls below, they
+    // must not see events of a window that is half gone.
+    delete keyboard_;
+    keyboard_ = nullptr;
+    delete hsbBoxes_;
+    delete colorBoxes_;
+    delete dragTools_;
+    delete picker_;
+    delete historyList_;
+    delete schemeRow_;
     delete m_frmSysTray;
 }
 
@@ -107,6 +117,11 @@ void frmTinqua::Form_Load() {
 
     storedPickerType_ = StartupSettings::pickerTypeFromText(
         StartupSettings::read(StartupSettings::kPickerType, "1"));
+    ShowPickerType(storedPickerType_);
+
+    // An invalid stored text leaves the swatches as they are.
+    if (const auto selected = hexTextToColorRef(ui.txtColorHexRGB->text().toStdU16String()))
+        ShowColorScheme(*selected);
 }
 
 void frmTinqua::createSysTray() {
