@@ -5,7 +5,7 @@
 #include "picker/PickerController.h"
 #include "picker/PickerHost.h"
 #include "picker/StripImages.h"
-#include "picker/SwatchColor.h"
+#include "platform/SwatchColor.h"
 
 #include <QApplication>
 #include <QCheckBox>

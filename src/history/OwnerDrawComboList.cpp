@@ -1,5 +1,8 @@
 #include "OwnerDrawComboList.h"
 
+#include "platform/ColorMimeData.h"
+#include "platform/SwatchColor.h"
+
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDragLeaveEvent>
@@ -29,7 +32,7 @@ public:
 
         const auto data =
             static_cast<std::uint32_t>(index.data(OwnerDrawComboList::kItemDataRole).toInt());
-        const QColor color(data & 0xFF, (data >> 8) & 0xFF, (data >> 16) & 0xFF);
+        const QColor color = toQColor(static_cast<ColorRef>(data));
         const QRect swatch = option.rect.adjusted(2, 2, 0, -2)
                                  .intersected(QRect(option.rect.left() + 2, option.rect.top() + 2,
                                                     swatchWidth, option.rect.height() - 4));
@@ -39,34 +42,6 @@ public:
     }
 };
 
-int hexDigit(QChar c) {
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return 10 + u - u'a';
-    if (u >= u'A' && u <= u'F')
-        return 10 + u - u'A';
-    return -1;
-}
-
-// "#rrggbb" in either case; anything else is no colour.
-std::optional<std::int32_t> colorFromText(const QString& text) {
-    const QString trimmed = text.trimmed();
-    if (trimmed.size() != 7 || trimmed.front() != u'#')
-        return std::nullopt;
-    std::int32_t rgb = 0;
-    for (qsizetype i = 1; i < trimmed.size(); ++i) {
-        const int digit = hexDigit(trimmed.at(i));
-        if (digit < 0)
-            return std::nullopt;
-        rgb = rgb * 16 + digit;
-    }
-    const std::int32_t red = (rgb >> 16) & 0xFF;
-    const std::int32_t green = (rgb >> 8) & 0xFF;
-    const std::int32_t blue = rgb & 0xFF;
-    return red + green * 256 + blue * 65536;
-}
 } // namespace
 
 OwnerDrawComboList::OwnerDrawComboList(QWidget* parent) : QListWidget(parent) {
@@ -129,16 +104,7 @@ void OwnerDrawComboList::RemoveItem(int index) {
 }
 
 std::optional<std::int32_t> OwnerDrawComboList::droppedColor(const QMimeData* data) {
-    if (!data)
-        return std::nullopt;
-    if (data->hasColor()) {
-        const QColor color = qvariant_cast<QColor>(data->colorData()).toRgb();
-        if (color.isValid())
-            return color.red() + color.green() * 256 + color.blue() * 65536;
-    }
-    if (data->hasText())
-        return colorFromText(data->text());
-    return std::nullopt;
+    return colorFromMimeData(data);
 }
 
 void OwnerDrawComboList::mouseDoubleClickEvent(QMouseEvent* event) {

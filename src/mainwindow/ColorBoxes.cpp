@@ -6,8 +6,8 @@
 #include "color/mdlColor.h"
 #include "color/modColorBox.h"
 #include "frmTinqua.h"
-#include "picker/SwatchColor.h"
 #include "platform/MessageService.h"
+#include "platform/SwatchColor.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #include "KeyboardCommands.h"
 
 #include "frmTinqua.h"
-#include "picker/SwatchColor.h"
 #include "platform/MessageService.h"
+#include "platform/SwatchColor.h"
 
 #include <QKeyEvent>
 #include <QLabel>

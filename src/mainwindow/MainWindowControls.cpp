@@ -1,10 +1,10 @@
 #include "MainWindowControls.h"
 
-#include "ProgramIcon.h"
 #include "Twips.h"
 #include "history/OwnerDrawComboList.h"
 #include "sampling/ToolPictures.h"
 #include "sampling/UpDownControl.h"
+#include "shell/ShellPictures.h"
 
 #include <QAction>
 #include <QBitmap>
@@ -172,7 +172,8 @@ MainWindowControls::MainWindowControls(QWidget* window) {
     cmdColorScheme =
         place(new QPushButton("Scheme", window), "cmdColorScheme", {4320, 4080, 735, 300});
     cmdColorScheme->setToolTip("Display Color Scheme");
-    cmdColorScheme->setIcon(programIconPixmap(12));
+    cmdColorScheme->setIcon(ShellPictures::programIcon());
+    cmdColorScheme->setIconSize(QSize(12, 12));
     cmdAbout = place(new QPushButton("About", window), "cmdAbout", {5280, 4080, 855, 300});
     cmdClose = place(new QPushButton("Close", window), "cmdClose", {6240, 4080, 855, 300});
 
@@ -194,7 +195,8 @@ MainWindowControls::MainWindowControls(QWidget* window) {
     // Holders, below the visible area.
     txtColor = textBox(window, "txtColor", {2040, 6360, 825, 285}, "16777215", {}, 0);
     Label8 = label(window, "Label8", {1320, 6360, 495, 195}, "Long:");
-    imgIcon[0] = image(window, "imgIcon_0", {120, 6240, 480, 480}, programIconPixmap(32));
+    imgIcon[0] =
+        image(window, "imgIcon_0", {120, 6240, 480, 480}, ShellPictures::programIcon().pixmap(32));
     imgDummy = image(window, "imgDummy", {720, 5760, 480, 480}, targetToolPixmap());
     imgDummyCross = image(window, "imgDummyCross", {1440, 5760, 480, 480}, crossToolPixmap());
     Frame3 = plainFrame(window, "Frame3", {3600, 6000, 540, 585});

@@ -1,8 +1,8 @@
 #include "modMain.h"
 
-#include "ProgramIcon.h"
 #include "frmTinqua.h"
 #include "platform/ProgramInfo.h"
+#include "shell/ShellPictures.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -16,7 +16,7 @@ int Main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName("Tinqua");
     app.setApplicationVersion(platform::versionText());
-    app.setWindowIcon(QIcon(programIconPixmap(32)));
+    app.setWindowIcon(ShellPictures::programIcon());
     // The main window may be hidden in the tray while other windows close.
     app.setQuitOnLastWindowClosed(false);
 

@@ -3,11 +3,11 @@
 #include "PickerBoxes.h"
 #include "PickerController.h"
 #include "PickerHost.h"
-#include "SwatchColor.h"
 #include "color/NumberText.h"
 #include "color/Rounding.h"
 #include "color/modColorBox.h"
 #include "platform/MessageService.h"
+#include "platform/SwatchColor.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -183,7 +183,6 @@ void HsbBoxHandler::applyInMode(Box box, double value) {
 void HsbBoxHandler::applyHue(double h) {
     PickerState& state = m_picker.state();
     PickerSurface& surface = m_picker.surface();
-    const PickerControls& c = m_picker.controls();
     switch (m_picker.mode()) {
     case PickerController::kHueMode: {
         state.StripMarkerY = toFloat(kFieldBottom - 255.0 / 360 * h);
@@ -194,23 +193,36 @@ void HsbBoxHandler::applyHue(double h) {
     }
     case PickerController::kSaturationMode: {
         state.FieldMarkerX = roundToInt(255.0 / 360 * h + kFieldLeft);
-        const Channels16 hue = modColorBox::HSBToRGB({toFloat(numberIn(c.txtH)), 100.0f, 100.0f});
-        surface.DrawSaturationStrip(hue.R, hue.G, hue.B, toFloat(numberIn(c.txtB) / 100));
-        takeColor(m_picker.stripPixel());
+        takeSaturationStripColor();
         break;
     }
     case PickerController::kBrightnessMode: {
         state.FieldMarkerX = roundToInt(255.0 / 360 * h + kFieldLeft);
-        const ColorRef color = m_picker.fieldPixel();
-        const Channels16 full =
-            modColorBox::HSBToRGB({toFloat(numberIn(c.txtH)), toFloat(numberIn(c.txtS)), 100.0f});
-        surface.DrawBrightnessStrip(full.R, full.G, full.B);
-        takeColor(color);
+        takeFieldColorForBrightnessStrip();
         break;
     }
     default:
         break;
     }
+}
+
+// Saturation mode: the strip for the hue at full colour and the box's
+// brightness, and the colour at the strip marker.
+void HsbBoxHandler::takeSaturationStripColor() {
+    const PickerControls& c = m_picker.controls();
+    const Channels16 hue = modColorBox::HSBToRGB({toFloat(numberIn(c.txtH)), 100.0f, 100.0f});
+    m_picker.surface().DrawSaturationStrip(hue.R, hue.G, hue.B, toFloat(numberIn(c.txtB) / 100));
+    takeColor(m_picker.stripPixel());
+}
+
+// Brightness mode: the colour under the field marker, then the strip for it.
+void HsbBoxHandler::takeFieldColorForBrightnessStrip() {
+    const PickerControls& c = m_picker.controls();
+    const ColorRef color = m_picker.fieldPixel();
+    const Channels16 full =
+        modColorBox::HSBToRGB({toFloat(numberIn(c.txtH)), toFloat(numberIn(c.txtS)), 100.0f});
+    m_picker.surface().DrawBrightnessStrip(full.R, full.G, full.B);
+    takeColor(color);
 }
 
 void HsbBoxHandler::applySaturation(double s) {
@@ -229,11 +241,7 @@ void HsbBoxHandler::applySaturation(double s) {
         break;
     case PickerController::kBrightnessMode: {
         state.FieldMarkerY = roundToInt(kFieldBottom - 255.0 / 100 * s);
-        const ColorRef color = m_picker.fieldPixel();
-        const Channels16 full =
-            modColorBox::HSBToRGB({toFloat(numberIn(c.txtH)), toFloat(numberIn(c.txtS)), 100.0f});
-        surface.DrawBrightnessStrip(full.R, full.G, full.B);
-        takeColor(color);
+        takeFieldColorForBrightnessStrip();
         break;
     }
     default:
@@ -244,7 +252,6 @@ void HsbBoxHandler::applySaturation(double s) {
 void HsbBoxHandler::applyBrightness(double b) {
     PickerState& state = m_picker.state();
     PickerSurface& surface = m_picker.surface();
-    const PickerControls& c = m_picker.controls();
     switch (m_picker.mode()) {
     case PickerController::kHueMode:
         state.FieldMarkerY = roundToInt(kFieldBottom - 255.0 / 100 * b);
@@ -252,9 +259,7 @@ void HsbBoxHandler::applyBrightness(double b) {
         break;
     case PickerController::kSaturationMode: {
         state.FieldMarkerY = roundToInt(kFieldBottom - 255.0 / 100 * b);
-        const Channels16 hue = modColorBox::HSBToRGB({toFloat(numberIn(c.txtH)), 100.0f, 100.0f});
-        surface.DrawSaturationStrip(hue.R, hue.G, hue.B, toFloat(numberIn(c.txtB) / 100));
-        takeColor(m_picker.stripPixel());
+        takeSaturationStripColor();
         break;
     }
     case PickerController::kBrightnessMode:

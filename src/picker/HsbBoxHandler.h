@@ -48,6 +48,8 @@ private:
     void applyHue(double h);
     void applySaturation(double s);
     void applyBrightness(double b);
+    void takeSaturationStripColor();
+    void takeFieldColorForBrightnessStrip();
     void takeColor(ColorRef color);
 
     QLineEdit* boxFor(Box box) const;

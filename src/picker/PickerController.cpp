@@ -5,9 +5,9 @@
 #include "PickerGeometry.h"
 #include "PickerHost.h"
 #include "PickerPointerHandler.h"
-#include "SwatchColor.h"
 #include "color/Rounding.h"
 #include "color/modColorBox.h"
+#include "platform/SwatchColor.h"
 #include "shell/modRegistry.h"
 
 #include <QCheckBox>

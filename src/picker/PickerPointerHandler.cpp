@@ -3,10 +3,10 @@
 #include "PickerBoxes.h"
 #include "PickerController.h"
 #include "PickerGeometry.h"
-#include "SwatchColor.h"
 #include "color/Rounding.h"
 #include "color/modColorBox.h"
 #include "platform/PointerConfinement.h"
+#include "platform/SwatchColor.h"
 
 #include <QLabel>
 #include <QLineEdit>

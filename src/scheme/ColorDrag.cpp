@@ -1,7 +1,7 @@
 #include "ColorDrag.h"
 
-#include "SwatchColor.h"
-#include "color/HexText.h"
+#include "platform/ColorMimeData.h"
+#include "platform/SwatchColor.h"
 
 #include <QDrag>
 #include <QMimeData>
@@ -13,8 +13,6 @@ namespace tinqua::scheme {
 
 namespace {
 
-constexpr int kHexDigits = 6;
-
 QPixmap dragPicture(ColorRef color) {
     QPixmap picture(24, 16);
     picture.fill(toQColor(color));
@@ -24,39 +22,7 @@ QPixmap dragPicture(ColorRef color) {
     return picture;
 }
 
-std::optional<ColorRef> colorFromText(const QString& text) {
-    const QString trimmed = text.trimmed();
-    if (trimmed.size() != kHexDigits + 1 || trimmed.front() != QLatin1Char('#'))
-        return std::nullopt;
-    const QString digits = trimmed.mid(1);
-    for (const QChar c : digits) {
-        if (!c.isDigit() && !(c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f')))
-            return std::nullopt;
-    }
-    return hexTextToColorRef(digits.toStdU16String());
-}
-
 } // namespace
-
-QMimeData* colorMimeData(ColorRef color) {
-    auto* data = new QMimeData;
-    data->setColorData(toQColor(color));
-    data->setText(QLatin1Char('#') + QString::fromStdString(colorRefToHexText(color)));
-    return data;
-}
-
-std::optional<ColorRef> colorFromMimeData(const QMimeData* data) {
-    if (!data)
-        return std::nullopt;
-    if (data->hasColor()) {
-        const QColor color = qvariant_cast<QColor>(data->colorData());
-        if (color.isValid())
-            return toColorRef(color);
-    }
-    if (data->hasText())
-        return colorFromText(data->text());
-    return std::nullopt;
-}
 
 Qt::DropAction startColorDrag(QWidget* source, ColorRef color) {
     auto* drag = new QDrag(source);

@@ -2,7 +2,7 @@
 
 #include "ColorDrag.h"
 #include "SchemeRowHost.h"
-#include "SwatchColor.h"
+#include "platform/SwatchColor.h"
 
 #include <QApplication>
 #include <QLabel>

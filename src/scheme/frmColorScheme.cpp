@@ -1,6 +1,6 @@
 #include "frmColorScheme.h"
 
-#include "SwatchColor.h"
+#include "platform/SwatchColor.h"
 
 #include <QLabel>
 #include <QMouseEvent>

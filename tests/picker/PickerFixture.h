@@ -8,7 +8,7 @@
 #include "picker/PickerController.h"
 #include "picker/PickerHost.h"
 #include "picker/PickerPointerHandler.h"
-#include "picker/SwatchColor.h"
+#include "platform/SwatchColor.h"
 
 #include <QBitmap>
 #include <QCheckBox>

@@ -3,9 +3,9 @@
 // places and a host that behaves like the main window (SetColor paints the
 // selected-colour swatch and the row, launching opens a real scheme window).
 
+#include "platform/SwatchColor.h"
 #include "scheme/SchemeRow.h"
 #include "scheme/SchemeRowHost.h"
-#include "scheme/SwatchColor.h"
 #include "scheme/frmColorScheme.h"
 
 #include <QGroupBox>
@@ -47,7 +47,7 @@ public:
 
     void SetColor(ColorRef color) override {
         setColorCalls << color;
-        tinqua::scheme::setSwatchColor(controls.lblSelColor, color);
+        tinqua::setSwatchColor(controls.lblSelColor, color);
         row->ShowColorScheme(color);
     }
     void LaunchColorScheme(ColorRef color) override {

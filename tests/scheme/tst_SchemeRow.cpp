@@ -1,7 +1,7 @@
 // The main window's scheme row against a stand-in main window.
 
 #include "FakeSchemeWindow.h"
-#include "scheme/SwatchColor.h"
+#include "platform/SwatchColor.h"
 #include "scheme/frmColorScheme.h"
 
 #include <QApplication>
@@ -13,9 +13,9 @@
 
 using tinqua::ColorRef;
 using tinqua::makeColorRef;
+using tinqua::swatchColor;
 using tinqua::scheme::frmColorScheme;
 using tinqua::scheme::SchemeRow;
-using tinqua::scheme::swatchColor;
 using tinqua::test::FakeWindow;
 
 namespace {

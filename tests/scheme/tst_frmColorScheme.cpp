@@ -2,7 +2,7 @@
 // picture, and dragging it by its body or caption strip (here without a
 // window manager, so the window follows the pointer itself).
 
-#include "scheme/SwatchColor.h"
+#include "platform/SwatchColor.h"
 #include "scheme/frmColorScheme.h"
 
 #include <QApplication>
@@ -13,8 +13,8 @@
 
 using tinqua::ColorRef;
 using tinqua::makeColorRef;
+using tinqua::swatchColor;
 using tinqua::scheme::frmColorScheme;
-using tinqua::scheme::swatchColor;
 
 namespace {
 

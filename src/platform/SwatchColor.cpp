@@ -1,9 +1,12 @@
 #include "SwatchColor.h"
 
+#include "color/modColorBox.h"
+
 #include <QPalette>
 #include <QWidget>
+#include <algorithm>
 
-namespace tinqua::scheme {
+namespace tinqua {
 
 QColor toQColor(ColorRef color) {
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
@@ -19,10 +22,12 @@ ColorRef swatchColor(const QWidget* swatch) {
 }
 
 void setSwatchColor(QWidget* swatch, ColorRef color) {
+    const Channels16 c = modColorBox::SplitColor(color);
+    const auto channel = [](int value) { return std::clamp(value, 0, 255); };
     QPalette palette = swatch->palette();
-    palette.setColor(QPalette::Window, toQColor(color));
+    palette.setColor(QPalette::Window, QColor(channel(c.R), channel(c.G), channel(c.B)));
     swatch->setPalette(palette);
     swatch->setAutoFillBackground(true);
 }
 
-} // namespace tinqua::scheme
+} // namespace tinqua

@@ -8,14 +8,17 @@
 
 class QWidget;
 
-namespace tinqua::scheme {
+namespace tinqua {
 
+// Bitwise channels of a colour value.
 QColor toQColor(ColorRef color);
 // Drops alpha.
 ColorRef toColorRef(const QColor& color);
 
+// The swatch's background colour.
 ColorRef swatchColor(const QWidget* swatch);
-// Also turns on the background fill.
+
+// Fills the swatch with the colour; channels outside 0..255 are held at the ends.
 void setSwatchColor(QWidget* swatch, ColorRef color);
 
-} // namespace tinqua::scheme
+} // namespace tinqua
