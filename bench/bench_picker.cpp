@@ -1,5 +1,6 @@
 // Picker images: building a buffer and placing it on the back buffer, against
 // a plain memset of a field-sized buffer as the yardstick of the same run.
+#include "BenchMain.h"
 #include "picker/FieldImages.h"
 #include "picker/PaintPixelBuffer.h"
 #include "picker/PickerController.h"
@@ -181,11 +182,5 @@ int main(int argc, char** argv) {
     // The picker's controls need an application; no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tinqua::bench::runBenchmarks(argc, argv);
 }

@@ -4,6 +4,7 @@
 // X display (run it under tests/support/run-on-xvfb.sh); without one it says
 // so and does nothing.
 
+#include "BenchMain.h"
 #include "platform/PointerConfinement.h"
 #include "platform/ScreenReader.h"
 #include "sampling/DragToolHost.h"
@@ -206,11 +207,5 @@ int main(int argc, char** argv) {
         return 0;
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tinqua::bench::runBenchmarks(argc, argv);
 }

@@ -175,12 +175,6 @@ void frmTinqua::SetColor(ColorRef color) {
 void frmTinqua::SetHexText(const QString& hex) {
     colorBoxes_->SetHexText(hex);
 }
-void frmTinqua::UpdateFromRGB(const QString& value) {
-    colorBoxes_->UpdateFromRGB(value);
-}
-void frmTinqua::UpdateHSBFromRGB() {
-    colorBoxes_->UpdateHSBFromRGB();
-}
 void frmTinqua::RunRedChange() {
     colorBoxes_->txtRed_Change();
 }

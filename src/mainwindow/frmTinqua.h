@@ -62,8 +62,6 @@ public:
     // Selected colour and its displays.
     void SetColor(ColorRef color) override;
     void SetHexText(const QString& hex) override;
-    void UpdateFromRGB(const QString& value);
-    void UpdateHSBFromRGB();
     void RunRedChange() override;
     void UpdateCaption(const QString& hex) override;
     void UpdatePicker();
@@ -78,13 +76,10 @@ public:
     void DeleteHistoryItem();
     void ImportHistory(const QString& fileName);
     void ExportHistory(const QString& fileName);
-    history::HistoryList& historyList() { return *historyList_; }
     PickerController& picker() { return *picker_; }
-    sampling::DragTools& dragTools() { return *dragTools_; }
 
     void setTopMost(bool topmost) override;
     history::RgbTexts CurrentRgbTexts() override;
-    ColorBoxes& colorBoxes() { return *colorBoxes_; }
 
     void setOuterHeightTwips(int twips) override;
     int outerHeightTwips() const override { return outerHeightTwips_; }

@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QTest>
 #include <QWidget>
 
 #include <memory>
@@ -144,6 +145,21 @@ private:
         return edit;
     }
 };
+
+// A pixel as an inverting mark leaves it.
+inline QRgb inverted(QRgb rgb) {
+    return qRgb(255 - qRed(rgb), 255 - qGreen(rgb), 255 - qBlue(rgb));
+}
+
+// Selects a picker mode as the user does; the mode already selected is loaded again.
+inline void selectMode(PickerWindow& window, int mode) {
+    QRadioButton* buttons[] = {window.controls.optH, window.controls.optS, window.controls.optB};
+    if (buttons[mode]->isChecked())
+        window.picker->LoadMode(static_cast<std::int16_t>(mode));
+    else
+        QTest::mouseClick(buttons[mode], Qt::LeftButton);
+    window.host.clear();
+}
 
 // The colour of a ColorRef as the list the fixture's box readers give.
 inline QList<int> channelsOf(ColorRef color) {

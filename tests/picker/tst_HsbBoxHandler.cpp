@@ -12,24 +12,13 @@
 
 using namespace tinqua;
 using tinqua::test::channelsOf;
+using tinqua::test::inverted;
 using tinqua::test::PickerWindow;
+using tinqua::test::selectMode;
 
 namespace {
 
 enum Where { Field, Strip };
-
-QRgb inverted(QRgb rgb) {
-    return qRgb(255 - qRed(rgb), 255 - qGreen(rgb), 255 - qBlue(rgb));
-}
-
-void selectMode(PickerWindow& window, int mode) {
-    QRadioButton* buttons[] = {window.controls.optH, window.controls.optS, window.controls.optB};
-    if (buttons[mode]->isChecked())
-        window.picker->LoadMode(static_cast<std::int16_t>(mode));
-    else
-        QTest::mouseClick(buttons[mode], Qt::LeftButton);
-    window.host.clear();
-}
 
 QLineEdit* boxNamed(PickerWindow& window, const QString& name) {
     return window.findChild<QLineEdit*>(name);

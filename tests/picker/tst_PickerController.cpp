@@ -11,13 +11,10 @@
 #include <algorithm>
 
 using namespace tinqua;
+using tinqua::test::inverted;
 using tinqua::test::PickerWindow;
 
 namespace {
-
-QRgb inverted(QRgb rgb) {
-    return qRgb(255 - qRed(rgb), 255 - qGreen(rgb), 255 - qBlue(rgb));
-}
 
 // True when every channel of every pixel in the rectangle is a web-safe step.
 bool allWebSafe(const QImage& image, const QRect& rect) {
