@@ -1,12 +1,16 @@
 #pragma once
 // Replaces a file's contents so that the old file survives any failure:
 // the bytes go to a temporary file in the same folder, which takes the old
-// file's place only once it is completely written.
+// file's place only once it is completely written and on the disk. The new
+// file keeps the old one's permissions; when the name is a symbolic link,
+// the file it points at is replaced and the link stays. Temporary files
+// that an interrupted save left behind are removed by the next save.
 
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string_view>
+#include <sys/types.h>
 
 namespace tinqua::history {
 
@@ -20,6 +24,9 @@ public:
     // writes with fwrite; tests pass one that fails.
     static bool replace(const std::filesystem::path& target, std::string_view bytes,
                         const ChunkWriter& writer = {});
+
+private:
+    static mode_t currentUmask();
 };
 
 } // namespace tinqua::history

@@ -1,21 +1,28 @@
 #include "RegistryFile.h"
 
+#include "FileReplacement.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
+
+#include <QLoggingCategory>
 
 namespace fs = std::filesystem;
 
 namespace tinqua::platform {
 
 namespace {
+
+Q_LOGGING_CATEGORY(settingsLog, "tinqua.settings")
 
 constexpr const char* kHeader = "Windows Registry Editor Version 5.00";
 
@@ -25,8 +32,14 @@ std::string lower(std::string text) {
     return text;
 }
 
-bool sameName(const std::string& a, const std::string& b) {
-    return lower(a) == lower(b);
+bool sameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
 }
 
 std::optional<std::string> rootName(std::int32_t root) {
@@ -231,18 +244,98 @@ bool writeAll(int fd, const std::string& text) {
     return true;
 }
 
-// Keeps a copy of a damaged settings file before it is replaced.
-void keepDamagedCopy(const fs::path& file) {
-    std::error_code error;
-    for (int n = 0; n < 100; ++n) {
-        fs::path copy = file;
-        copy += n == 0 ? ".damaged" : ".damaged." + std::to_string(n);
-        if (fs::exists(copy, error))
+// Keeps a copy of a damaged settings file before it is replaced; true only
+// once every byte of it is on the disk.
+bool keepDamagedCopy(const fs::path& file) {
+    const int source = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (source < 0)
+        return false;
+    std::string bytes;
+    char buffer[65536];
+    ssize_t n = 0;
+    while ((n = ::read(source, buffer, sizeof buffer)) != 0) {
+        if (n < 0 && errno == EINTR)
             continue;
-        fs::copy_file(file, copy, error);
-        return;
+        if (n < 0) {
+            ::close(source);
+            return false;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(n));
     }
+    ::close(source);
+    for (int i = 0; i < 100; ++i) {
+        fs::path copy = file;
+        copy += i == 0 ? ".damaged" : ".damaged." + std::to_string(i);
+        const int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return false;
+        }
+        const bool kept = writeAll(fd, bytes) && ::fsync(fd) == 0;
+        ::close(fd);
+        if (!kept)
+            ::unlink(copy.c_str());
+        return kept && syncFolder(copy.parent_path());
+    }
+    return false;
 }
+
+// Temporary files of a settings write: "." + name + "." + six letters or
+// digits + ".tmp", or, as earlier versions named them, name + "." + six
+// letters or digits. The earlier form also fits a user's "Tinqua.reg.backup",
+// so only a suffix with a digit or a capital, as the random ones nearly
+// always have, counts.
+bool isSettingsTemporary(std::string_view entry, std::string_view name) {
+    auto isSuffix = [](std::string_view suffix) {
+        return suffix.size() == 6 && std::all_of(suffix.begin(), suffix.end(), [](char c) {
+                   return std::isalnum(static_cast<unsigned char>(c)) != 0;
+               });
+    };
+    if (entry.size() == name.size() + 12 && entry[0] == '.' &&
+        entry.substr(1, name.size()) == name && entry[name.size() + 1] == '.' &&
+        entry.substr(entry.size() - 4) == ".tmp")
+        return isSuffix(entry.substr(name.size() + 2, 6));
+    if (entry.size() != name.size() + 7 || entry.substr(0, name.size()) != name ||
+        entry[name.size()] != '.')
+        return false;
+    const std::string_view suffix = entry.substr(name.size() + 1);
+    return isSuffix(suffix) && std::any_of(suffix.begin(), suffix.end(), [](char c) {
+               return std::isdigit(static_cast<unsigned char>(c)) != 0 ||
+                      std::isupper(static_cast<unsigned char>(c)) != 0;
+           });
+}
+
+// Holds a lock on the lock file beside the settings file for one scope.
+class FileLock {
+public:
+    FileLock(const fs::path& file, bool create) {
+        fs::path lockPath = file;
+        lockPath += ".lock";
+        fd_ = ::open(lockPath.c_str(), O_RDWR | (create ? O_CREAT : 0) | O_CLOEXEC, 0600);
+        if (fd_ < 0)
+            fd_ = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+    }
+    ~FileLock() {
+        if (fd_ >= 0)
+            ::close(fd_); // releases the lock
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    bool open() const { return fd_ >= 0; }
+    bool lock(int operation) const {
+        while (fd_ >= 0) {
+            if (::flock(fd_, operation) == 0)
+                return true;
+            if (errno != EINTR)
+                return false;
+        }
+        return false;
+    }
+
+private:
+    int fd_ = -1;
+};
 
 } // namespace
 
@@ -259,27 +352,35 @@ fs::path RegistryFile::defaultPath() {
     return base / "Kelvo" / "Tinqua.reg";
 }
 
-RegistryFile::Contents RegistryFile::parse(const std::string& text) {
+RegistryFile::Contents RegistryFile::parse(std::string_view text) {
     Contents contents;
+    // Lines, with a hexadecimal value that goes on over several lines ending
+    // in a backslash joined into one.
     std::vector<std::string> lines;
-    {
-        std::string line;
-        std::istringstream stream(text);
-        while (std::getline(stream, line)) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            // a hexadecimal value may go on over several lines ending in a backslash
-            if (!lines.empty() && !lines.back().empty() && lines.back().back() == '\\' &&
-                lines.back().find("=hex") != std::string::npos) {
-                lines.back().pop_back();
-                lines.back() += line.substr(std::min(line.find_first_not_of(" \t"), line.size()));
-            } else {
-                lines.push_back(line);
-            }
+    bool lastIsHex = false;
+    for (std::size_t begin = 0; begin < text.size();) {
+        std::size_t end = text.find('\n', begin);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(begin, end - begin);
+        begin = end + 1;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (lastIsHex && !lines.back().empty() && lines.back().back() == '\\') {
+            lines.back().pop_back();
+            line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
+            lines.back() += line;
+        } else {
+            lines.emplace_back(line);
+            lastIsHex = line.find("=hex") != std::string_view::npos;
         }
     }
     bool headerSeen = false;
-    Key* current = nullptr;
+    // index of each key and, per key, of each value, by lower-case name
+    std::unordered_map<std::string, std::size_t> keyIndex;
+    std::vector<std::unordered_map<std::string, std::size_t>> valueIndex;
+    constexpr std::size_t kNoKey = static_cast<std::size_t>(-1);
+    std::size_t current = kNoKey;
     for (const std::string& line : lines) {
         if (line.find_first_not_of(" \t") == std::string::npos || line[0] == ';')
             continue;
@@ -294,15 +395,16 @@ RegistryFile::Contents RegistryFile::parse(const std::string& text) {
             const std::size_t close = line.rfind(']');
             if (close == std::string::npos || close < 2 || line[1] == '-') {
                 contents.damaged = true;
-                current = nullptr;
+                current = kNoKey;
                 continue;
             }
-            const std::string name = line.substr(1, close - 1);
-            current = findKey(contents, name);
-            if (!current) {
-                contents.keys.push_back({name, {}});
-                current = &contents.keys.back();
+            std::string name = line.substr(1, close - 1);
+            const auto [it, added] = keyIndex.emplace(lower(name), contents.keys.size());
+            if (added) {
+                contents.keys.push_back({std::move(name), {}});
+                valueIndex.emplace_back();
             }
+            current = it->second;
             continue;
         }
         std::size_t pos = 0;
@@ -316,16 +418,16 @@ RegistryFile::Contents RegistryFile::parse(const std::string& text) {
         std::optional<RegistryData> data;
         if (name && pos < line.size() && line[pos] == '=')
             data = readData(line.substr(pos + 1));
-        if (!current || !data) {
+        if (current == kNoKey || !data) {
             contents.damaged = true;
             continue;
         }
-        auto existing = std::find_if(current->values.begin(), current->values.end(),
-                                     [&](const auto& v) { return sameName(v.first, *name); });
-        if (existing != current->values.end())
-            existing->second = *data;
+        auto& values = contents.keys[current].values;
+        const auto [it, added] = valueIndex[current].emplace(lower(*name), values.size());
+        if (added)
+            values.emplace_back(std::move(*name), std::move(*data));
         else
-            current->values.emplace_back(*name, *data);
+            values[it->second].second = std::move(*data);
     }
     return contents;
 }
@@ -342,52 +444,147 @@ std::string RegistryFile::format(const Contents& contents) {
     return text;
 }
 
+bool RegistryFile::Identity::operator==(const Identity& other) const {
+    return device == other.device && inode == other.inode && size == other.size &&
+           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+}
+
 RegistryFile::Contents RegistryFile::load() const {
     std::error_code error;
-    if (!fs::exists(file_, error))
-        return {};
-    const std::uintmax_t size = fs::file_size(file_, error);
-    if (error || size > kMaxFileSize)
-        return Contents{{}, true};
-    std::ifstream in(file_, std::ios::binary);
-    if (!in)
-        return Contents{{}, true};
-    std::string text(static_cast<std::size_t>(size), '\0');
-    in.read(text.data(), static_cast<std::streamsize>(size));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return parse(text);
+    if (!fs::is_directory(file_.parent_path(), error))
+        return {}; // nothing stored yet; reading creates no folder
+    FileLock lock(file_, true);
+    // The first read clears what interrupted writes left behind, when no
+    // other program is writing just now.
+    if (!staleRemoved_ && lock.lock(LOCK_EX | LOCK_NB)) {
+        staleRemoved_ = true;
+        if (const auto target = replacementTarget(file_)) {
+            const std::string name = target->filename().string();
+            removeStaleTemporaries(
+                target->parent_path(),
+                [&name](std::string_view entry) { return isSettingsTemporary(entry, name); },
+                std::chrono::seconds(0));
+        }
+    }
+    // without a lock file (a folder nobody can write) there is no writer to wait for
+    lock.lock(LOCK_SH);
+    return readLocked();
+}
+
+RegistryFile::Contents RegistryFile::readLocked() const {
+    const int fd = opener_ ? opener_(file_.c_str(), O_RDONLY | O_CLOEXEC)
+                           : ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int reason = errno;
+        if (reason == ENOENT) {
+            cachedIdentity_.reset();
+            return {};
+        }
+        qCWarning(settingsLog, "cannot open %s: %s", file_.c_str(), std::strerror(reason));
+        Contents contents;
+        contents.unreadable = true;
+        return contents;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        qCWarning(settingsLog, "%s is not a readable file", file_.c_str());
+        Contents contents;
+        contents.unreadable = true;
+        return contents;
+    }
+    const Identity identity{info.st_dev, info.st_ino, info.st_size, info.st_mtim};
+    if (cachedIdentity_ && *cachedIdentity_ == identity) {
+        ::close(fd);
+        return cached_;
+    }
+    Contents contents;
+    if (static_cast<std::uintmax_t>(info.st_size) > kMaxFileSize) {
+        contents.damaged = true;
+    } else {
+        // what was opened is read, to its end, whatever happens to the name meanwhile
+        std::string text;
+        text.reserve(static_cast<std::size_t>(info.st_size));
+        char buffer[65536];
+        bool failed = false;
+        while (text.size() <= kMaxFileSize) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                failed = n < 0;
+                break;
+            }
+            text.append(buffer, static_cast<std::size_t>(n));
+        }
+        if (failed) {
+            qCWarning(settingsLog, "cannot read %s: %s", file_.c_str(), std::strerror(errno));
+            ::close(fd);
+            contents.unreadable = true;
+            return contents;
+        }
+        if (text.size() > kMaxFileSize) {
+            contents.damaged = true;
+        } else {
+            ++readCount_;
+            contents = parse(text);
+        }
+    }
+    ::close(fd);
+    cached_ = contents;
+    cachedIdentity_ = identity;
+    return contents;
 }
 
 template <typename Change> bool RegistryFile::modify(Change change) {
     std::error_code error;
     fs::create_directories(file_.parent_path(), error);
-    fs::path lockPath = file_;
-    lockPath += ".lock";
-    const int lock = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (lock < 0)
+    FileLock lock(file_, true);
+    if (!lock.open() || !lock.lock(LOCK_EX))
         return false;
-    bool ok = false;
-    if (::flock(lock, LOCK_EX) == 0) {
-        Contents contents = load();
-        const bool wasDamaged = contents.damaged;
-        change(contents);
-        fs::path temp = file_;
-        temp += ".XXXXXX";
-        std::string tempName = temp.string();
-        const int fd = ::mkstemp(tempName.data());
-        if (fd >= 0) {
-            const bool written = writeAll(fd, format(contents)) && ::fsync(fd) == 0;
-            ::close(fd);
-            if (written && wasDamaged && fs::exists(file_, error))
-                keepDamagedCopy(file_);
-            ok = written && ::rename(tempName.c_str(), file_.c_str()) == 0;
-            if (!ok)
-                ::unlink(tempName.c_str());
-        }
-        ::flock(lock, LOCK_UN);
+    Contents contents = readLocked();
+    if (contents.unreadable) {
+        qCWarning(settingsLog, "not replacing %s, which could not be read", file_.c_str());
+        return false;
     }
-    ::close(lock);
-    return ok;
+    change(contents);
+    return replaceLocked(contents);
+}
+
+bool RegistryFile::replaceLocked(const Contents& contents) {
+    const auto target = replacementTarget(file_);
+    if (!target) {
+        qCWarning(settingsLog, "cannot follow the links of %s", file_.c_str());
+        return false;
+    }
+    std::error_code error;
+    if (contents.damaged && fs::exists(*target, error) && !keepDamagedCopy(*target)) {
+        qCWarning(settingsLog, "not replacing the damaged %s: no copy of it could be kept",
+                  target->c_str());
+        return false;
+    }
+    fs::path temp = *target;
+    temp.replace_filename("." + target->filename().string() + ".XXXXXX.tmp");
+    std::string tempName = temp.string();
+    const int fd = ::mkstemps(tempName.data(), 4);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    const bool written = ::fchmod(fd, replacementMode(*target, 0600)) == 0 &&
+                         writeAll(fd, format(contents)) && ::fsync(fd) == 0 &&
+                         ::fstat(fd, &info) == 0;
+    ::close(fd);
+    if (!written || ::rename(tempName.c_str(), target->c_str()) != 0) {
+        ::unlink(tempName.c_str());
+        return false;
+    }
+    syncFolder(target->parent_path());
+    // the file now holds these contents; the next read needs no parse
+    Contents kept = contents;
+    kept.damaged = false;
+    cached_ = std::move(kept);
+    cachedIdentity_ = Identity{info.st_dev, info.st_ino, info.st_size, info.st_mtim};
+    return true;
 }
 
 bool RegistryFile::keyExists(std::int32_t root, const std::string& path) {

@@ -11,12 +11,17 @@
 // Every write re-reads the file under an exclusive lock held on a lock file
 // beside it, applies the change and replaces the file atomically, so two
 // programs writing different values lose neither. A damaged file reads as
-// whatever parsed; before it is first replaced, a copy of it is kept.
+// whatever parsed; before it is first replaced, a verified copy of it is
+// kept. A file that exists but cannot be read is never replaced. Reads hold
+// a shared lock and parse the file only when it changed since the last read.
 
 #include "RegistryStore.h"
 
+#include <ctime>
 #include <filesystem>
-#include <map>
+#include <functional>
+#include <string_view>
+#include <sys/types.h>
 
 namespace tinqua::platform {
 
@@ -47,15 +52,39 @@ public:
     struct Contents {
         std::vector<Key> keys;
         bool damaged = false;
+        bool unreadable = false; // the file exists but could not be read
     };
-    static Contents parse(const std::string& text);
+    static Contents parse(std::string_view text);
     static std::string format(const Contents& contents);
 
+    // How many times this object has read and parsed the file.
+    int readCount() const { return readCount_; }
+
+    // Opens the settings file; replaceable so tests can make it fail as a
+    // full disk or a foreign owner would, whoever runs them.
+    using Opener = std::function<int(const char* path, int flags)>;
+    void setOpener(Opener opener) { opener_ = std::move(opener); }
+
 private:
+    struct Identity {
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        std::timespec modified{};
+        bool operator==(const Identity& other) const;
+    };
+
     Contents load() const;
+    Contents readLocked() const;
     template <typename Change> bool modify(Change change);
+    bool replaceLocked(const Contents& contents);
 
     std::filesystem::path file_;
+    Opener opener_;
+    mutable std::optional<Identity> cachedIdentity_;
+    mutable Contents cached_;
+    mutable int readCount_ = 0;
+    mutable bool staleRemoved_ = false;
 };
 
 } // namespace tinqua::platform

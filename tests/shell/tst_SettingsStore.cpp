@@ -5,9 +5,14 @@
 #include "shell/modRegistry.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
+
+#include <cerrno>
+#include <unistd.h>
 
 using namespace tinqua;
 using modRegistry::GetRegValue;
@@ -15,6 +20,33 @@ using modRegistry::kProgramSection;
 using modRegistry::SetRegValue;
 
 namespace {
+const QByteArray kSeeded = "Windows Registry Editor Version 5.00\n\n"
+                           "[HKEY_CURRENT_USER\\SOFTWARE\\Kelvo\\Tinqua\\3.0]\n"
+                           "\"last_color\"=\"123456\"\n";
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Uses one settings file object for its lifetime instead of the per-user one.
+class OwnStore {
+public:
+    explicit OwnStore(const QString& path) : file(path.toStdString()) {
+        platform::RegistryStore::setInstance(&file);
+    }
+    ~OwnStore() { platform::RegistryStore::setInstance(nullptr); }
+    platform::RegistryFile file;
+};
+
+// Started as a child process: rewrites a value before "constant" with texts
+// of changing length, so every version of the file has another size.
+int resizeFileAsChild(int count) {
+    for (int i = 0; i < count; ++i)
+        SetRegValue(kProgramSection, "a_first", QString(i % 2 ? 3000 : 1, QChar('x')));
+    return 0;
+}
+
 // Started as a child process: writes `count` values named prefix0..prefixN.
 int writeValuesAsChild(const QString& prefix, int count) {
     for (int i = 0; i < count; ++i)
@@ -37,6 +69,14 @@ private slots:
     void damagedFiles_data();
     void damagedFiles();
     void failedWritesRaiseErrorObjects();
+    void unreadableFileIsNeverReplaced_data();
+    void unreadableFileIsNeverReplaced();
+    void folderInPlaceOfTheFileStays();
+    void startAndCloseReadTheFileOnce();
+    void readsNeverSeeHalfAFile();
+    void replacementKeepsLinksAndPermissions_data();
+    void replacementKeepsLinksAndPermissions();
+    void staleTemporaryFilesGoAtTheNextStart();
 };
 
 void tst_SettingsStore::missingFileReadsDefaultsAndFirstWriteCreatesPath() {
@@ -228,7 +268,172 @@ void tst_SettingsStore::failedWritesRaiseErrorObjects() {
     QVERIFY_THROWS_EXCEPTION(RegistryError, registry.setValue(std::string("not bytes")));
 }
 
+void tst_SettingsStore::unreadableFileIsNeverReplaced_data() {
+    QTest::addColumn<int>("error");
+    QTest::newRow("permission denied") << EACCES;
+    QTest::newRow("input/output error") << EIO;
+    QTest::newRow("too many open files") << EMFILE;
+}
+
+void tst_SettingsStore::unreadableFileIsNeverReplaced() {
+    QFETCH(int, error);
+    test::SettingsSandbox sandbox;
+    sandbox.seed({"\"last_color\"=\"123456\""});
+    const QByteArray before = fileBytes(sandbox.settingsFile());
+    OwnStore store(sandbox.settingsFile());
+    store.file.setOpener([error](const char*, int) {
+        errno = error;
+        return -1;
+    });
+    QCOMPARE(GetRegValue(kProgramSection, "last_color", "0000ff"), QString("0000ff"));
+    QVERIFY_THROWS_EXCEPTION(RegistryError, SetRegValue(kProgramSection, "websafe_colors", "True"));
+    QCOMPARE(fileBytes(sandbox.settingsFile()), before);
+    QVERIFY(!QFile::exists(sandbox.settingsFile() + ".damaged"));
+
+    // once the file can be read again, nothing of it was lost
+    store.file.setOpener({});
+    QCOMPARE(GetRegValue(kProgramSection, "last_color", "0000ff"), QString("123456"));
+
+    // and a file this user may really not read, where the user is not root
+    if (::geteuid() != 0) {
+        QVERIFY(QFile::setPermissions(sandbox.settingsFile(), {}));
+        QVERIFY_THROWS_EXCEPTION(RegistryError,
+                                 SetRegValue(kProgramSection, "websafe_colors", "True"));
+        QFile::setPermissions(sandbox.settingsFile(), QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(fileBytes(sandbox.settingsFile()), before);
+    }
+}
+
+void tst_SettingsStore::folderInPlaceOfTheFileStays() {
+    test::SettingsSandbox sandbox;
+    QVERIFY(QDir().mkpath(sandbox.settingsFile()));
+    QFile inside(sandbox.settingsFile() + "/keep");
+    QVERIFY(inside.open(QIODevice::WriteOnly));
+    inside.close();
+    QCOMPARE(GetRegValue(kProgramSection, "last_color", "0000ff"), QString("0000ff"));
+    QVERIFY_THROWS_EXCEPTION(RegistryError, SetRegValue(kProgramSection, "last_color", "abcdef"));
+    QVERIFY(QFileInfo(sandbox.settingsFile()).isDir());
+    QVERIFY(QFile::exists(sandbox.settingsFile() + "/keep"));
+}
+
+void tst_SettingsStore::startAndCloseReadTheFileOnce() {
+    test::SettingsSandbox sandbox;
+    sandbox.seed({"\"last_color\"=\"123456\"", "\"picker_type\"=\"2\""});
+    OwnStore store(sandbox.settingsFile());
+    for (const char* key :
+         {"last_color", "AutoSaveHistory", "websafe_colors", "active_sync", "picker_type"})
+        GetRegValue(kProgramSection, key, "x");
+    SetRegValue(kProgramSection, "AutoSaveHistory", "True");
+    SetRegValue(kProgramSection, "last_color", "abcdef");
+    QCOMPARE(GetRegValue(kProgramSection, "last_color", "x"), QString("abcdef"));
+    QCOMPARE(store.file.readCount(), 1);
+
+    // a change made by another program is seen by the next read
+    QFile file(sandbox.settingsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(kSeeded + "\"picker_type\"=\"3\"\n");
+    file.close();
+    QCOMPARE(GetRegValue(kProgramSection, "picker_type", "x"), QString("3"));
+    QCOMPARE(GetRegValue(kProgramSection, "last_color", "x"), QString("123456"));
+    QCOMPARE(store.file.readCount(), 2);
+}
+
+void tst_SettingsStore::readsNeverSeeHalfAFile() {
+    test::SettingsSandbox sandbox;
+    sandbox.seed({"\"a_first\"=\"x\"", "\"constant\"=\"kept\""});
+    QProcess writer;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TINQUA_CHILD_RESIZES", "1500");
+    writer.setProcessEnvironment(env);
+    writer.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(writer.waitForStarted());
+    int reads = 0;
+    int misses = 0;
+    while (writer.state() != QProcess::NotRunning) {
+        // a fresh object each time, as a starting program has
+        platform::RegistryFile file(sandbox.settingsFile().toStdString());
+        const auto value =
+            file.queryValue(platform::kHKeyCurrentUser, kProgramSection.toStdString(), "constant");
+        ++reads;
+        if (!value || value->bytes != std::vector<std::uint8_t>{'k', 'e', 'p', 't', 0})
+            ++misses;
+        writer.waitForFinished(0);
+    }
+    QCOMPARE(writer.exitCode(), 0);
+    QVERIFY(reads > 10);
+    QCOMPARE(misses, 0);
+}
+
+void tst_SettingsStore::replacementKeepsLinksAndPermissions_data() {
+    QTest::addColumn<QString>("link"); // what the settings path points at, or empty
+    QTest::newRow("regular file") << "";
+    QTest::newRow("relative link") << "../real/settings.reg";
+    QTest::newRow("absolute link") << "ABSOLUTE";
+    QTest::newRow("link to a link") << "../real/second-link";
+}
+
+void tst_SettingsStore::replacementKeepsLinksAndPermissions() {
+    QFETCH(QString, link);
+    test::SettingsSandbox sandbox;
+    QVERIFY(QDir().mkpath(sandbox.folder() + "/Kelvo"));
+    QVERIFY(QDir().mkpath(sandbox.folder() + "/real"));
+    const QString real =
+        link.isEmpty() ? sandbox.settingsFile() : sandbox.folder() + "/real/settings.reg";
+    {
+        QFile file(real);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kSeeded);
+    }
+    const auto mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    QVERIFY(QFile::setPermissions(real, mode));
+    if (link == "ABSOLUTE")
+        QVERIFY(QFile::link(real, sandbox.settingsFile()));
+    else if (link.endsWith("second-link"))
+        QVERIFY(::symlink("settings.reg",
+                          QFile::encodeName(sandbox.folder() + "/real/second-link")) == 0 &&
+                ::symlink(QFile::encodeName(link), QFile::encodeName(sandbox.settingsFile())) == 0);
+    else if (!link.isEmpty())
+        QVERIFY(::symlink(QFile::encodeName(link), QFile::encodeName(sandbox.settingsFile())) == 0);
+
+    SetRegValue(kProgramSection, "websafe_colors", "True");
+    QCOMPARE(GetRegValue(kProgramSection, "websafe_colors", "False"), QString("True"));
+    QCOMPARE(GetRegValue(kProgramSection, "last_color", "0000ff"), QString("123456"));
+    QCOMPARE(QFileInfo(sandbox.settingsFile()).isSymLink(), !link.isEmpty());
+    QVERIFY(fileBytes(real).contains("\"websafe_colors\"=\"True\""));
+    QCOMPARE(QFile::permissions(real) & ~(QFile::ReadUser | QFile::WriteUser), mode);
+}
+
+void tst_SettingsStore::staleTemporaryFilesGoAtTheNextStart() {
+    test::SettingsSandbox sandbox;
+    sandbox.seed({"\"last_color\"=\"123456\""});
+    const QString folder = sandbox.folder() + "/Kelvo/";
+    const QStringList stale = {".Tinqua.reg.a1B2c3.tmp", "Tinqua.reg.x7Yq2Z", "Tinqua.reg.abc123"};
+    const QStringList kept = {"Tinqua.reg.lock",      "Tinqua.reg.damaged", "Tinqua.reg.backup",
+                              "Tinqua.reg.damaged.1", "Other.reg.a1B2c3",   ".Tinqua.reg.a1.tmp"};
+    for (const QString& name : stale + kept) {
+        QFile file(folder + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kSeeded);
+    }
+    QCOMPARE(GetRegValue(kProgramSection, "last_color", "0000ff"), QString("123456"));
+    for (const QString& name : stale)
+        QVERIFY2(!QFile::exists(folder + name), qPrintable(name));
+    for (const QString& name : kept)
+        QVERIFY2(QFile::exists(folder + name), qPrintable(name));
+    // a write leaves nothing behind either
+    SetRegValue(kProgramSection, "last_color", "abcdef");
+    QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    QStringList expected = kept + QStringList{"Tinqua.reg"};
+    expected.sort();
+    QCOMPARE(left, expected);
+}
+
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsSet("TINQUA_CHILD_RESIZES")) {
+        QCoreApplication app(argc, argv);
+        return resizeFileAsChild(qEnvironmentVariableIntValue("TINQUA_CHILD_RESIZES"));
+    }
     if (qEnvironmentVariableIsSet("TINQUA_CHILD_WRITES")) {
         QCoreApplication app(argc, argv);
         return writeValuesAsChild(qEnvironmentVariable("TINQUA_CHILD_WRITES"),

@@ -1,0 +1,119 @@
+// Replacing a whole file: links, permissions and what an interrupted save leaves.
+#include "history/AtomicFileWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utime.h>
+
+using tinqua::history::AtomicFileWriter;
+
+namespace {
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}
+
+mode_t modeOf(const QString& path) {
+    struct stat info {};
+    ::stat(QFile::encodeName(path).constData(), &info);
+    return info.st_mode & 07777;
+}
+
+} // namespace
+
+class tst_AtomicFileWriter : public QObject {
+    Q_OBJECT
+private slots:
+    void linksStayAndPermissionsAreKept_data();
+    void linksStayAndPermissionsAreKept();
+    void linkLoopIsLeftAlone();
+    void staleTemporariesAreRemoved();
+};
+
+void tst_AtomicFileWriter::linksStayAndPermissionsAreKept_data() {
+    QTest::addColumn<QString>("link"); // what history.tqc points at, or empty for a plain file
+    QTest::addColumn<int>("mode");
+    QTest::newRow("plain file, group-readable") << "" << 0640;
+    QTest::newRow("plain file, world-readable") << "" << 0644;
+    QTest::newRow("relative link") << "data/history-real.tqc" << 0600;
+    QTest::newRow("absolute link") << "ABSOLUTE" << 0604;
+}
+
+void tst_AtomicFileWriter::linksStayAndPermissionsAreKept() {
+    QFETCH(QString, link);
+    QFETCH(int, mode);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("data"));
+    const QString name = dir.filePath("history.tqc");
+    const QString real = link.isEmpty() ? name : dir.filePath("data/history-real.tqc");
+    writeBytes(real, "old\r\n");
+    QVERIFY(::chmod(QFile::encodeName(real).constData(), static_cast<mode_t>(mode)) == 0);
+    const QString pointsAt = link == "ABSOLUTE" ? real : link;
+    if (!link.isEmpty())
+        QVERIFY(::symlink(QFile::encodeName(pointsAt).constData(),
+                          QFile::encodeName(name).constData()) == 0);
+
+    QVERIFY(AtomicFileWriter::replace(name.toStdString(), "new\r\n"));
+    QCOMPARE(fileBytes(real), QByteArray("new\r\n"));
+    QCOMPARE(QFileInfo(name).isSymLink(), !link.isEmpty());
+    if (!link.isEmpty())
+        QCOMPARE(QFileInfo(name).symLinkTarget(), QFileInfo(real).absoluteFilePath());
+    QCOMPARE(modeOf(real), static_cast<mode_t>(mode));
+    // nothing else appeared in either folder
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 1);
+    QCOMPARE(QDir(dir.filePath("data")).entryList(QDir::Files | QDir::Hidden).size(),
+             link.isEmpty() ? 0 : 1);
+}
+
+void tst_AtomicFileWriter::linkLoopIsLeftAlone() {
+    QTemporaryDir dir;
+    const QByteArray a = QFile::encodeName(dir.filePath("history.tqc"));
+    const QByteArray b = QFile::encodeName(dir.filePath("other.tqc"));
+    QVERIFY(::symlink(b.constData(), a.constData()) == 0);
+    QVERIFY(::symlink(a.constData(), b.constData()) == 0);
+    QVERIFY(!AtomicFileWriter::replace(dir.filePath("history.tqc").toStdString(), "new\r\n"));
+    QVERIFY(QFileInfo(dir.filePath("history.tqc")).isSymLink());
+    QCOMPARE(QDir(dir.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                 .size(),
+             2);
+}
+
+void tst_AtomicFileWriter::staleTemporariesAreRemoved() {
+    QTemporaryDir dir;
+    const QString name = dir.filePath("history.tqc");
+    writeBytes(name, "old\r\n");
+    const QStringList stale = {".history.tqc.ab12cd34.tmp", ".history.tqc.zzzzzzzz.tmp"};
+    // a save still running in another program, and names that are not ours
+    const QStringList kept = {".history.tqc.fresh000.tmp", ".history.tqc.abc.tmp",
+                              ".other.tqc.ab12cd34.tmp", "history.tqc.bak"};
+    for (const QString& file : stale + kept)
+        writeBytes(dir.filePath(file), "partial");
+    const time_t hourAgo = ::time(nullptr) - 3600;
+    const utimbuf old{hourAgo, hourAgo};
+    for (const QString& file : stale + QStringList{".other.tqc.ab12cd34.tmp"})
+        QVERIFY(::utime(QFile::encodeName(dir.filePath(file)).constData(), &old) == 0);
+
+    QVERIFY(AtomicFileWriter::replace(name.toStdString(), "new\r\n"));
+    for (const QString& file : stale)
+        QVERIFY2(!QFile::exists(dir.filePath(file)), qPrintable(file));
+    for (const QString& file : kept)
+        QVERIFY2(QFile::exists(dir.filePath(file)), qPrintable(file));
+    QCOMPARE(fileBytes(name), QByteArray("new\r\n"));
+}
+
+QTEST_GUILESS_MAIN(tst_AtomicFileWriter)
+#include "tst_AtomicFileWriter.moc"
