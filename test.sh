@@ -23,3 +23,6 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+echo "== Fuzz targets (clang, libFuzzer with the sanitizers, about a minute each)"
+scripts/run-fuzz.sh 60

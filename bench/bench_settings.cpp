@@ -1,6 +1,7 @@
 // Settings store: what start-up and close cost with a settings file of a
 // given size. Start-up reads the five settings of the main window; close
 // writes two of them.
+#include "platform/RegistryFile.h"
 #include "shell/modRegistry.h"
 
 #include <QByteArray>
@@ -40,6 +41,7 @@ public:
             file.write(settingsText(bytes));
     }
     ~SettingsFolder() { qputenv("XDG_CONFIG_HOME", previous_); }
+    std::string file() const { return (dir_.path() + "/Kelvo/Tinqua.reg").toStdString(); }
 
 private:
     QTemporaryDir dir_;
@@ -49,21 +51,40 @@ private:
 void BM_StartupReads(benchmark::State& state) {
     SettingsFolder folder(state.range(0) * 1024);
     for (auto _ : state) {
+        // a fresh store, as a starting program has
+        platform::RegistryFile store(folder.file());
+        platform::RegistryStore::setInstance(&store);
         for (const QString& key : kStartupKeys)
             benchmark::DoNotOptimize(
                 modRegistry::GetRegValue(modRegistry::kProgramSection, key, "x"));
     }
+    platform::RegistryStore::setInstance(nullptr);
 }
-BENCHMARK(BM_StartupReads)->Arg(16)->Arg(64)->Arg(128)->Arg(4096)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupReads)
+    ->Arg(16)
+    ->Arg(64)
+    ->Arg(128)
+    ->Arg(256)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_CloseWrites(benchmark::State& state) {
     SettingsFolder folder(state.range(0) * 1024);
     for (auto _ : state) {
+        platform::RegistryFile store(folder.file());
+        platform::RegistryStore::setInstance(&store);
         modRegistry::SetRegValue(modRegistry::kProgramSection, "AutoSaveHistory", "True");
         modRegistry::SetRegValue(modRegistry::kProgramSection, "last_color", "abcdef");
     }
+    platform::RegistryStore::setInstance(nullptr);
 }
-BENCHMARK(BM_CloseWrites)->Arg(16)->Arg(64)->Arg(128)->Arg(4096)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CloseWrites)
+    ->Arg(16)
+    ->Arg(64)
+    ->Arg(128)
+    ->Arg(256)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
