@@ -71,7 +71,9 @@ std::optional<std::string> fullKeyName(std::int32_t root, const std::string& pat
     return name;
 }
 
-RegistryFile::Key* findKey(RegistryFile::Contents& contents, const std::string& name) {
+// The key of that name in contents, const or not; null when there is none.
+template <typename Contents>
+auto findKey(Contents& contents, const std::string& name) -> decltype(&contents.keys.front()) {
     for (auto& key : contents.keys)
         if (sameName(key.name, name))
             return &key;
@@ -148,7 +150,8 @@ std::optional<RegistryData> readData(const std::string& text) {
         data.bytes.push_back(0);
         return data;
     }
-    const std::string lowered = lower(text);
+    // the type prefix is at most "hex(" + eight digits + "):"
+    const std::string lowered = lower(text.substr(0, 16));
     if (lowered.rfind("dword:", 0) == 0) {
         const std::string digits = text.substr(6);
         if (digits.empty() || digits.size() > 8 ||
@@ -306,6 +309,12 @@ bool isSettingsTemporary(std::string_view entry, std::string_view name) {
            });
 }
 
+std::shared_ptr<const RegistryFile::Contents> unreadableContents() {
+    auto contents = std::make_shared<RegistryFile::Contents>();
+    contents->unreadable = true;
+    return contents;
+}
+
 // Holds a lock on the lock file beside the settings file for one scope.
 class FileLock {
 public:
@@ -449,10 +458,10 @@ bool RegistryFile::Identity::operator==(const Identity& other) const {
            modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
 }
 
-RegistryFile::Contents RegistryFile::load() const {
+std::shared_ptr<const RegistryFile::Contents> RegistryFile::load() const {
     std::error_code error;
     if (!fs::is_directory(file_.parent_path(), error))
-        return {}; // nothing stored yet; reading creates no folder
+        return std::make_shared<const Contents>(); // nothing stored yet; reading creates no folder
     FileLock lock(file_, true);
     // The first read clears what interrupted writes left behind, when no
     // other program is writing just now.
@@ -471,30 +480,26 @@ RegistryFile::Contents RegistryFile::load() const {
     return readLocked();
 }
 
-RegistryFile::Contents RegistryFile::readLocked() const {
+std::shared_ptr<const RegistryFile::Contents> RegistryFile::readLocked() const {
     const int fd = opener_ ? opener_(file_.c_str(), O_RDONLY | O_CLOEXEC)
                            : ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         const int reason = errno;
         if (reason == ENOENT) {
             cachedIdentity_.reset();
-            return {};
+            return std::make_shared<const Contents>();
         }
         qCWarning(settingsLog, "cannot open %s: %s", file_.c_str(), std::strerror(reason));
-        Contents contents;
-        contents.unreadable = true;
-        return contents;
+        return unreadableContents();
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         qCWarning(settingsLog, "%s is not a readable file", file_.c_str());
-        Contents contents;
-        contents.unreadable = true;
-        return contents;
+        return unreadableContents();
     }
     const Identity identity{info.st_dev, info.st_ino, info.st_size, info.st_mtim};
-    if (cachedIdentity_ && *cachedIdentity_ == identity) {
+    if (cached_ && cachedIdentity_ && *cachedIdentity_ == identity) {
         ::close(fd);
         return cached_;
     }
@@ -520,8 +525,7 @@ RegistryFile::Contents RegistryFile::readLocked() const {
         if (failed) {
             qCWarning(settingsLog, "cannot read %s: %s", file_.c_str(), std::strerror(errno));
             ::close(fd);
-            contents.unreadable = true;
-            return contents;
+            return unreadableContents();
         }
         if (text.size() > kMaxFileSize) {
             contents.damaged = true;
@@ -531,9 +535,9 @@ RegistryFile::Contents RegistryFile::readLocked() const {
         }
     }
     ::close(fd);
-    cached_ = contents;
+    cached_ = std::make_shared<const Contents>(std::move(contents));
     cachedIdentity_ = identity;
-    return contents;
+    return cached_;
 }
 
 template <typename Change> bool RegistryFile::modify(Change change) {
@@ -542,11 +546,12 @@ template <typename Change> bool RegistryFile::modify(Change change) {
     FileLock lock(file_, true);
     if (!lock.open() || !lock.lock(LOCK_EX))
         return false;
-    Contents contents = readLocked();
-    if (contents.unreadable) {
+    const auto current = readLocked();
+    if (current->unreadable) {
         qCWarning(settingsLog, "not replacing %s, which could not be read", file_.c_str());
         return false;
     }
+    Contents contents = *current;
     change(contents);
     return replaceLocked(contents);
 }
@@ -580,8 +585,8 @@ bool RegistryFile::replaceLocked(const Contents& contents) {
     }
     syncFolder(target->parent_path());
     // the file now holds these contents; the next read needs no parse
-    Contents kept = contents;
-    kept.damaged = false;
+    auto kept = std::make_shared<Contents>(contents);
+    kept->damaged = false;
     cached_ = std::move(kept);
     cachedIdentity_ = Identity{info.st_dev, info.st_ino, info.st_size, info.st_mtim};
     return true;
@@ -593,7 +598,7 @@ bool RegistryFile::keyExists(std::int32_t root, const std::string& path) {
         return false;
     if (sameName(*name, *rootName(root)))
         return true;
-    return keyOrDescendantExists(load(), *name);
+    return keyOrDescendantExists(*load(), *name);
 }
 
 bool RegistryFile::createKey(std::int32_t root, const std::string& path) {
@@ -613,8 +618,8 @@ std::optional<RegistryData> RegistryFile::queryValue(std::int32_t root, const st
     const auto keyName = fullKeyName(root, path);
     if (!keyName)
         return std::nullopt;
-    Contents contents = load();
-    const Key* key = findKey(contents, *keyName);
+    const auto contents = load();
+    const Key* key = findKey(*contents, *keyName);
     if (!key)
         return std::nullopt;
     for (const auto& [valueName, data] : key->values)

@@ -20,6 +20,7 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <sys/types.h>
 
@@ -74,15 +75,15 @@ private:
         bool operator==(const Identity& other) const;
     };
 
-    Contents load() const;
-    Contents readLocked() const;
+    std::shared_ptr<const Contents> load() const;
+    std::shared_ptr<const Contents> readLocked() const;
     template <typename Change> bool modify(Change change);
     bool replaceLocked(const Contents& contents);
 
     std::filesystem::path file_;
     Opener opener_;
     mutable std::optional<Identity> cachedIdentity_;
-    mutable Contents cached_;
+    mutable std::shared_ptr<const Contents> cached_;
     mutable int readCount_ = 0;
     mutable bool staleRemoved_ = false;
 };
