@@ -1,0 +1,135 @@
+// Soak run of the real main window: long drags of sampled moves and many
+// history adds and deletes, watching the resident size. Meant for a build
+// with the sanitizers (TINQUA_SANITIZE=ON), where LeakSanitizer reports any
+// leak at exit; on the offscreen platform, with a screen that answers a new
+// colour at every read.
+//
+//   soak_main_window [moves=100000] [history=10000]
+//
+// Exits non-zero when the resident size grew by 1 MB or more after warming up.
+
+#include "mainwindow/frmTinqua.h"
+#include "platform/ScreenReader.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+using namespace tinqua;
+
+// A small quarantine, so that freed memory is given back and the resident
+// size shows what the program really keeps.
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=4:detect_leaks=1";
+}
+
+namespace {
+
+class ChangingScreen : public platform::ScreenReader {
+public:
+    ColorRef pixelAt(QPoint) override {
+        next_ = (next_ + 0x010307) & 0xFFFFFF;
+        return next_;
+    }
+    QImage grab(const QRect& area) override {
+        QImage image(area.size(), QImage::Format_RGB32);
+        image.fill(static_cast<QRgb>(next_));
+        return image;
+    }
+    QPoint cursorPos() override { return {400 + (next_ & 63), 300}; }
+
+private:
+    ColorRef next_ = 0;
+};
+
+long residentKiB() {
+    long pages = 0, resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+void send(QWidget* target, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    const QPointF local(5, 5);
+    QMouseEvent event(type, local, target->mapToGlobal(local), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+// One drag of the target tool with `moves` sampled moves, then its release.
+void drag(frmTinqua& window, int moves) {
+    QWidget* tool = window.ui.imgTarget;
+    send(tool, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    for (int i = 0; i < moves; ++i) {
+        send(tool, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton);
+        if (i % 500 == 0)
+            QCoreApplication::processEvents(); // repaints and the magnifier's timer
+    }
+    send(tool, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+    QCoreApplication::processEvents();
+}
+
+// Adds and deletes history entries, keeping the list between empty and full.
+void churnHistory(frmTinqua& window, int count) {
+    for (int i = 0; i < count; ++i) {
+        const ColorRef color = (i * 0x0a0b0c) & 0xFFFFFF;
+        window.AddToHistory(color, QString("R:%1 G:%2 B:%3")
+                                       .arg(color & 0xFF)
+                                       .arg((color >> 8) & 0xFF)
+                                       .arg((color >> 16) & 0xFF));
+        if (i % 3 != 0)
+            window.DeleteHistoryItem(); // the newest is selected
+        if (i % 200 == 0)
+            QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    const int moves = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const int historyChanges = argc > 2 ? std::atoi(argv[2]) : 10000;
+
+    ChangingScreen screen;
+    platform::ScreenReader::setInstance(&screen);
+    QTemporaryDir programFolder;
+    long before = 0;
+    long after = 0;
+    {
+        frmTinqua window(StartupOptions{programFolder.path(), {}});
+        window.Form_Load();
+        window.show();
+        window.ui.cbFullSync->setChecked(true); // the full update at every move
+        QCoreApplication::processEvents();
+
+        // warm up: caches, fonts, the magnifier's first picture
+        drag(window, 2000);
+        churnHistory(window, 200);
+        before = residentKiB();
+
+        for (int done = 0; done < moves; done += 10000)
+            drag(window, std::min(10000, moves - done));
+        churnHistory(window, historyChanges);
+        after = residentKiB();
+        window.close();
+    }
+    platform::ScreenReader::setInstance(nullptr);
+
+    std::printf("%d sampled moves, %d history adds with deletes\n", moves, historyChanges);
+    std::printf("resident after warm-up %ld KiB, at the end %ld KiB, growth %ld KiB\n", before,
+                after, after - before);
+    return after - before < 1024 ? 0 : 1;
+}
