@@ -87,15 +87,16 @@ std::FILE* createNamed(const fs::path& target, mode_t mode, fs::path& temporary)
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
-            return nullptr;
+            break;
         }
         if (::fchmod(fd, mode) == 0)
             if (std::FILE* file = ::fdopen(fd, "wb"))
                 return file;
         ::close(fd);
         ::unlink(temporary.c_str());
-        return nullptr;
+        break;
     }
+    temporary.clear();
     return nullptr;
 }
 
@@ -108,8 +109,9 @@ bool nameUnnamed(std::FILE* file, const fs::path& target, fs::path& temporary) {
         if (::linkat(AT_FDCWD, fdPath.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0)
             return true;
         if (errno != EEXIST)
-            return false;
+            break;
     }
+    temporary.clear(); // that name is not ours to remove
     return false;
 }
 
@@ -132,17 +134,28 @@ bool AtomicFileWriter::replace(const fs::path& link, std::string_view bytes,
 
     const mode_t mode = platform::replacementMode(target, 0666 & ~currentUmask());
     fs::path temporary;
-    std::FILE* file = openUnnamed(target.parent_path(), mode);
-    const bool unnamed = file != nullptr;
-    if (!file)
-        file = createNamed(target, mode, temporary);
-    if (!file)
-        return false;
-    bool written = writer ? writer(file, bytes) : writeAll(file, bytes);
-    written = flushToDisk(file) && written;
-    if (written && unnamed)
+    bool written = false;
+    if (std::FILE* file = openUnnamed(target.parent_path(), mode)) {
+        written = writer ? writer(file, bytes) : writeAll(file, bytes);
+        written = flushToDisk(file) && written;
+        if (!written) {
+            std::fclose(file);
+            return false;
+        }
+        // without a way to name it (no /proc), the named file below does the job
         written = nameUnnamed(file, target, temporary);
-    written = std::fclose(file) == 0 && written;
+        written = std::fclose(file) == 0 && written;
+    }
+    if (!written) {
+        if (!temporary.empty())
+            ::unlink(temporary.c_str());
+        std::FILE* file = createNamed(target, mode, temporary);
+        if (!file)
+            return false;
+        written = writer ? writer(file, bytes) : writeAll(file, bytes);
+        written = flushToDisk(file) && written;
+        written = std::fclose(file) == 0 && written;
+    }
     std::error_code ec;
     if (written) {
         fs::rename(temporary, target, ec);
