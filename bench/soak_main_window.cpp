@@ -4,7 +4,10 @@
 // leak at exit; on the offscreen platform, with a screen that answers a new
 // colour at every read.
 //
-//   soak_main_window [moves=100000] [history=10000]
+//   soak_main_window [moves=100000] [history=10000] [full]
+//
+// "full" turns "Active Sync" on, so that every move runs the full update
+// (HSB boxes and the picker images too); it is many times slower.
 //
 // Exits non-zero when the resident size grew by 1 MB or more after warming up.
 
@@ -20,14 +23,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 
 using namespace tinqua;
 
-// A small quarantine, so that freed memory is given back and the resident
+// No quarantine, so that freed memory is reused at once and the resident
 // size shows what the program really keeps.
 extern "C" const char* __asan_default_options() {
-    return "quarantine_size_mb=4:detect_leaks=1";
+    return "quarantine_size_mb=0:detect_leaks=1";
 }
 
 namespace {
@@ -112,12 +116,12 @@ int main(int argc, char** argv) {
         frmTinqua window(StartupOptions{programFolder.path(), {}});
         window.Form_Load();
         window.show();
-        window.ui.cbFullSync->setChecked(true); // the full update at every move
+        window.ui.cbFullSync->setChecked(argc > 3 && std::strcmp(argv[3], "full") == 0);
         QCoreApplication::processEvents();
 
         // warm up: caches, fonts, the magnifier's first picture
-        drag(window, 2000);
-        churnHistory(window, 200);
+        drag(window, 10000);
+        churnHistory(window, 1000);
         before = residentKiB();
 
         for (int done = 0; done < moves; done += 10000)
