@@ -48,6 +48,13 @@ private:
     QByteArray previous_;
 };
 
+// File sizes in KiB, up to just below the 4 MiB the store reads at most.
+void fileSizes(benchmark::internal::Benchmark* bench) {
+    for (int kib : {16, 64, 128, 256, 4000})
+        bench->Arg(kib);
+    bench->Unit(benchmark::kMillisecond);
+}
+
 void BM_StartupReads(benchmark::State& state) {
     SettingsFolder folder(state.range(0) * 1024);
     for (auto _ : state) {
@@ -60,13 +67,7 @@ void BM_StartupReads(benchmark::State& state) {
     }
     platform::RegistryStore::setInstance(nullptr);
 }
-BENCHMARK(BM_StartupReads)
-    ->Arg(16)
-    ->Arg(64)
-    ->Arg(128)
-    ->Arg(256)
-    ->Arg(4000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupReads)->Apply(fileSizes);
 
 void BM_CloseWrites(benchmark::State& state) {
     SettingsFolder folder(state.range(0) * 1024);
@@ -78,13 +79,7 @@ void BM_CloseWrites(benchmark::State& state) {
     }
     platform::RegistryStore::setInstance(nullptr);
 }
-BENCHMARK(BM_CloseWrites)
-    ->Arg(16)
-    ->Arg(64)
-    ->Arg(128)
-    ->Arg(256)
-    ->Arg(4000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CloseWrites)->Apply(fileSizes);
 
 } // namespace
 
