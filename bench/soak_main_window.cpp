@@ -85,7 +85,8 @@ void drag(frmTinqua& window, int moves) {
 // Adds and deletes history entries, keeping the list between empty and full.
 void churnHistory(frmTinqua& window, int count) {
     for (int i = 0; i < count; ++i) {
-        const ColorRef color = (i * 0x0a0b0c) & 0xFFFFFF;
+        const auto color =
+            static_cast<ColorRef>((static_cast<unsigned>(i) * 0x0a0b0cu) & 0xFFFFFFu);
         window.AddToHistory(color, QString("R:%1 G:%2 B:%3")
                                        .arg(color & 0xFF)
                                        .arg((color >> 8) & 0xFF)
