@@ -1,0 +1,54 @@
+#include "ContrastRatio.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tinqua::ContrastRatio {
+namespace {
+
+double linearChannel(int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+constexpr ColorRef kWhite = makeColorRef(255, 255, 255);
+constexpr ColorRef kBlack = makeColorRef(0, 0, 0);
+
+} // namespace
+
+double relativeLuminance(ColorRef color) {
+    return 0.2126 * linearChannel(color & 0xFF) + 0.7152 * linearChannel((color >> 8) & 0xFF) +
+           0.0722 * linearChannel((color >> 16) & 0xFF);
+}
+
+double contrastRatio(ColorRef first, ColorRef second) {
+    const double a = relativeLuminance(first);
+    const double b = relativeLuminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+std::string normalTextLevel(double ratio) {
+    if (ratio >= 7.0)
+        return "AAA";
+    if (ratio >= 4.5)
+        return "AA";
+    return "fail";
+}
+
+std::string ratioText(double ratio) {
+    // The small epsilon keeps 21.0 computed as 20.999999... from showing 20.9.
+    const long tenths = static_cast<long>(std::floor(ratio * 10.0 + 1e-9));
+    std::string text = std::to_string(tenths / 10);
+    if (tenths % 10 != 0)
+        text += '.' + std::to_string(tenths % 10);
+    return text + ":1";
+}
+
+std::string contrastSummary(ColorRef color) {
+    const double onWhite = contrastRatio(color, kWhite);
+    const double onBlack = contrastRatio(color, kBlack);
+    return ratioText(onWhite) + " on white (" + normalTextLevel(onWhite) + ") / " +
+           ratioText(onBlack) + " on black (" + normalTextLevel(onBlack) + ")";
+}
+
+} // namespace tinqua::ContrastRatio
