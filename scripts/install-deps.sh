@@ -8,6 +8,9 @@ TINQUA_PACKAGES=(
     libx11-dev libxcb1-dev libxext-dev libxtst-dev libxfixes-dev
     libbenchmark-dev fonts-dejavu-core
     xvfb xauth openbox x11-utils xdotool trayer xclip imagemagick
+    # installation and package checks
+    dpkg-dev file desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils
+    libglib2.0-bin man-db
 )
 
 tinqua_install_missing() {

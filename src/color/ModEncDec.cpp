@@ -22,13 +22,7 @@ void applyDefaultKey(std::string& key) {
 // A number as the program's number-to-text conversion writes it: a blank
 // stands where the sign of a number that is not negative would be.
 std::string numberText(int value) {
-    if (value < 0)
-        return std::to_string(value);
-    // Appended, not " " + text: GCC 12 at -O3 reports a false -Wrestrict
-    // for a literal joined to a temporary string.
-    std::string text(1, ' ');
-    text += std::to_string(value);
-    return text;
+    return value < 0 ? std::to_string(value) : " " + std::to_string(value);
 }
 
 // A group of the digit string as a number; anything but plain digits (a

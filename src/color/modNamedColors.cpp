@@ -84,10 +84,7 @@ std::string FindNamedColor(std::string_view hex) {
     const auto& namedColors = table();
     if (!namedColors)
         return {};
-    // Appended, not "#" + text: GCC 12 at -O3 reports a false -Wrestrict
-    // for a literal joined to a temporary string.
-    std::string wanted(1, '#');
-    wanted += hex;
+    const std::string wanted = "#" + std::string(hex);
     for (const std::string& line : *namedColors) {
         if (containsIgnoringCase(line, wanted))
             return line;

@@ -53,12 +53,8 @@ std::optional<std::string> fullKeyName(std::int32_t root, const std::string& pat
         return std::nullopt;
     std::size_t begin = path.find_first_not_of('\\');
     std::size_t end = path.find_last_not_of('\\');
-    // Two appends, not "\\" + part: GCC 12 at -O3 reports a false
-    // -Wrestrict for a literal joined to a temporary string.
-    if (begin != std::string::npos) {
-        *name += '\\';
-        name->append(path, begin, end - begin + 1);
-    }
+    if (begin != std::string::npos)
+        *name += "\\" + path.substr(begin, end - begin + 1);
     return name;
 }
 
