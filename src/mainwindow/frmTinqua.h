@@ -36,8 +36,8 @@ struct StartupOptions {
     QString commandLine;   // the command-line file, double quotes already removed
     // Where an installed program finds colors.dat and keeps history.tqc;
     // empty means the program folder.
-    QString namedColorsFolder;
-    QString historyFolder;
+    QString namedColorsFolder{};
+    QString historyFolder{};
 };
 
 class frmTinqua : public QWidget,
