@@ -1,6 +1,7 @@
 #!/bin/bash
 # Installs what is missing, builds, and runs every test: once in a plain
-# build, once built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# build, once built with AddressSanitizer and UndefinedBehaviorSanitizer;
+# then builds the Release type, installs it and packs it as a .deb.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/install-deps.sh
@@ -10,13 +11,13 @@ jobs=$(nproc)
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 
 echo "== Build"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINQUA_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 echo "== Tests"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
 echo "== Build with AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTINQUA_SANITIZE=ON -DTINQUA_BENCHMARKS=OFF >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTINQUA_SANITIZE=ON -DTINQUA_BENCHMARKS=OFF -DTINQUA_WERROR=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 echo "== Tests under the sanitizers"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
@@ -26,3 +27,20 @@ ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 echo "== Fuzz targets (clang, libFuzzer with the sanitizers, about a minute each)"
 scripts/run-fuzz.sh 60
+
+# ---- Release build, installation and Debian package -------------------------
+# A build type that fails cannot land; the installed program and the package
+# are tested as a user gets them.
+(
+    unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
+    launcher=()
+    if command -v ccache >/dev/null; then
+        launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+    fi
+    echo "== Release build"
+    cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DTINQUA_WERROR=ON \
+        -DTINQUA_INSTALL_TESTS=ON "${launcher[@]}" >/dev/null
+    cmake --build build-release -j"$jobs"
+    echo "== Installation and Debian package"
+    ctest --test-dir build-release --output-on-failure -L install
+)

@@ -9,6 +9,9 @@ TINQUA_PACKAGES=(
     libbenchmark-dev fonts-dejavu-core
     clang libclang-rt-14-dev
     xvfb xauth openbox x11-utils xdotool trayer xclip imagemagick
+    # installation and package checks
+    dpkg-dev file desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils
+    libglib2.0-bin man-db
 )
 
 tinqua_install_missing() {

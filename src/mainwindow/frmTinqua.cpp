@@ -22,6 +22,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -101,7 +103,9 @@ void frmTinqua::Form_Load() {
     else
         ui.txtColorHexRGB->setText(lastColor);
 
-    modNamedColors::LoadNamedColors(options_.programFolder.toStdString());
+    const QString& namedColorsFolder =
+        options_.namedColorsFolder.isEmpty() ? options_.programFolder : options_.namedColorsFolder;
+    modNamedColors::LoadNamedColors(namedColorsFolder.toStdString());
     UpdateCaption(ui.txtColorHexRGB->text());
 
     commandLineFile_ = options_.commandLine;
@@ -161,6 +165,9 @@ void frmTinqua::Form_Unload() {
     } catch (...) {
     }
     try {
+        // The user's data folder may not exist yet.
+        if (ui.mnuAutoSave->isChecked())
+            QDir().mkpath(QFileInfo(autoHistoryFile()).path());
         historyList_->SaveHistoryOnExit(autoHistoryFile());
     } catch (...) {
     }
@@ -239,7 +246,9 @@ void frmTinqua::setOuterHeightTwips(int twips) {
 }
 
 QString frmTinqua::autoHistoryFile() const {
-    return modMain::AddBackslash(options_.programFolder, "/") + "history.tqc";
+    const QString& folder =
+        options_.historyFolder.isEmpty() ? options_.programFolder : options_.historyFolder;
+    return modMain::AddBackslash(folder, "/") + "history.tqc";
 }
 
 void frmTinqua::m_frmSysTray_SysTrayDoubleClick(int) {

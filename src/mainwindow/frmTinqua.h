@@ -34,6 +34,10 @@ class KeyboardCommands;
 struct StartupOptions {
     QString programFolder; // where history.tqc and colors.dat live
     QString commandLine;   // the command-line file, double quotes already removed
+    // Where an installed program finds colors.dat and keeps history.tqc;
+    // empty means the program folder.
+    QString namedColorsFolder{};
+    QString historyFolder{};
 };
 
 class frmTinqua : public QWidget,

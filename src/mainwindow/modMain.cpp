@@ -1,28 +1,65 @@
 #include "modMain.h"
 
+#include "CommandLine.h"
 #include "frmTinqua.h"
+#include "platform/ProgramFiles.h"
 #include "platform/ProgramInfo.h"
 #include "shell/ShellPictures.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QPointer>
 #include <QWidget>
 
+#include <cstdio>
+
 namespace tinqua::modMain {
 
+namespace {
+QString programName(const char* argv0) {
+    const QString name = argv0 ? QFileInfo(QString::fromLocal8Bit(argv0)).fileName() : QString();
+    return name.isEmpty() ? QStringLiteral("tinqua") : name;
+}
+
+int finish(const CommandLineResult& result) {
+    std::fputs(result.output.toLocal8Bit().constData(), stdout);
+    std::fputs(result.error.toLocal8Bit().constData(), stderr);
+    return result.exitCode();
+}
+} // namespace
+
 int Main(int argc, char** argv) {
+    // Help and version need no display: answer them before the window system starts.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QString name = programName(argc > 0 ? argv[0] : nullptr);
+    const CommandLineResult early = parseCommandLine(arguments, name);
+    if (early.action == CommandLineResult::Action::ShowHelp ||
+        early.action == CommandLineResult::Action::ShowVersion)
+        return finish(early);
+
     // Whole-number scale factors keep one image pixel on whole device pixels.
     qputenv("QT_SCALE_FACTOR_ROUNDING_POLICY", "Round");
+    // Qt takes its own options (-platform, -style, ...) out of the arguments.
     QApplication app(argc, argv);
     app.setApplicationName("Tinqua");
     app.setApplicationVersion(platform::versionText());
+    app.setDesktopFileName(platform::applicationId());
     app.setWindowIcon(ShellPictures::programIcon());
     // The main window may be hidden in the tray while other windows close.
     app.setQuitOnLastWindowClosed(false);
 
+    const CommandLineResult commandLine = parseCommandLine(app.arguments().mid(1), name);
+    if (commandLine.action != CommandLineResult::Action::Run)
+        return finish(commandLine);
+
     StartupOptions options;
     options.programFolder = platform::programFolder();
-    options.commandLine = commandLineFile(app.arguments().mid(1));
+    options.commandLine = commandLine.historyFile;
+    options.namedColorsFolder = platform::namedColorsFolder(options.programFolder);
+    options.historyFolder =
+        platform::automaticHistoryFolder(options.programFolder, platform::userDataFolder());
     frmTinqua window(options);
     QObject::connect(&window, &frmTinqua::unloaded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);

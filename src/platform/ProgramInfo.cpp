@@ -23,4 +23,8 @@ QString versionText() {
         .arg(TINQUA_VERSION_REVISION);
 }
 
+QString applicationId() {
+    return QStringLiteral(TINQUA_APP_ID);
+}
+
 } // namespace tinqua::platform

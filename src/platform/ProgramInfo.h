@@ -15,4 +15,7 @@ QString programFolder();
 // "3.1.0.3": major "." minor ".0." revision.
 QString versionText();
 
+// The desktop id ("com.kelvo.Tinqua"): the name of the desktop entry and the icon.
+QString applicationId();
+
 } // namespace tinqua::platform

@@ -1,5 +1,7 @@
 #include "ToolPictures.h"
 
+#include "shell/TargetShape.h"
+
 #include <QImage>
 
 #include <cmath>
@@ -52,11 +54,15 @@ QImage targetImage() {
         const int dx = x - hot.x();
         const int dy = y - hot.y();
         const double distance = std::hypot(dx, dy);
-        if (distance >= 9.5 && distance < 11.5)
+        const auto within = [distance](TargetShape::Ring ring) {
+            return distance >= ring.inner && distance < ring.outer;
+        };
+        if (within(TargetShape::kRedRing))
             return kRed;
-        if ((distance >= 13.5 && distance < 15.0) || (distance >= 5.5 && distance < 6.5))
+        if (within(TargetShape::kOuterRing) || within(TargetShape::kInnerRing))
             return kBlack;
-        if (distance < 15.0 && onHairLine(dx, dy, 3))
+        if (distance < TargetShape::kOuterRing.outer &&
+            onHairLine(dx, dy, TargetShape::kHairLineGap))
             return kBlack;
         return kClear;
     }));

@@ -1,5 +1,7 @@
 #include "ShellPictures.h"
 
+#include "ProgramIcon.h"
+
 // Resources of a static library are only linked in when something registers them.
 static void registerShellResources() {
     static const bool registered = [] {
@@ -12,10 +14,9 @@ static void registerShellResources() {
 namespace tinqua::ShellPictures {
 
 QIcon programIcon() {
-    registerShellResources();
     QIcon icon;
-    for (const int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/shell/tinqua-%1.png").arg(size), QSize(size, size));
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(QPixmap::fromImage(ProgramIcon::image(size)));
     return icon;
 }
 

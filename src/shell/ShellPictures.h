@@ -6,7 +6,7 @@
 
 namespace tinqua::ShellPictures {
 
-// The program icon in 16, 32 and 48 pixels (tray icon, window icon).
+// The program icon, the target on a white disc, in the usual sizes (tray icon, window icon).
 QIcon programIcon();
 // The banner of the about window.
 QPixmap banner();

@@ -1,0 +1,26 @@
+#pragma once
+// The program's command line: a few options, and otherwise the whole command
+// line, every double quote removed, names a history file to import.
+
+#include <QString>
+#include <QStringList>
+
+namespace tinqua {
+
+struct CommandLineResult {
+    enum class Action { Run, ShowHelp, ShowVersion, Fail };
+    Action action = Action::Run;
+    QString historyFile; // for Run: the command-line file, possibly empty
+    QString output;      // text for standard output (help, version)
+    QString error;       // text for standard error (Fail)
+
+    // 0 for help and version, 2 for a command line that is not understood.
+    int exitCode() const { return action == Action::Fail ? 2 : 0; }
+};
+
+// Parses the arguments after the program name. programName is used in the
+// usage line and in error messages.
+CommandLineResult parseCommandLine(const QStringList& arguments,
+                                   const QString& programName = QStringLiteral("tinqua"));
+
+} // namespace tinqua

@@ -1,0 +1,117 @@
+// The command line: help, version and unknown options, and the rule that the
+// rest of it names a history file. Parsed directly and through the program.
+#include "mainwindow/CommandLine.h"
+
+#include <QProcess>
+#include <QTest>
+
+using namespace tinqua;
+using Action = CommandLineResult::Action;
+
+Q_DECLARE_METATYPE(CommandLineResult::Action)
+
+class tst_CommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    void parse_data();
+    void parse();
+    void program_data();
+    void program();
+};
+
+void tst_CommandLine::parse_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QString>("historyFile");
+    QTest::addColumn<QString>("text"); // found in the output or the error
+    QTest::newRow("nothing") << QStringList{} << Action::Run << QString() << QString();
+    QTest::newRow("one file") << QStringList{"/tmp/a.tqc"} << Action::Run << "/tmp/a.tqc"
+                              << QString();
+    // The shell split a name with blanks; the whole command line is the name again.
+    QTest::newRow("name with blanks") << QStringList{"/tmp/my", "colours.tqc"} << Action::Run
+                                      << "/tmp/my colours.tqc" << QString();
+    QTest::newRow("quotes removed everywhere")
+        << QStringList{"\"/tmp/a.tqc\"", "\"/tmp/b.tqc\""} << Action::Run << "/tmp/a.tqc /tmp/b.tqc"
+        << QString();
+    QTest::newRow("dash name after --")
+        << QStringList{"--", "-odd.tqc"} << Action::Run << "-odd.tqc" << QString();
+    QTest::newRow("--help") << QStringList{"--help"} << Action::ShowHelp << QString()
+                            << "Usage: tinqua [options] [file]";
+    QTest::newRow("-h") << QStringList{"-h"} << Action::ShowHelp << QString() << "--version";
+    QTest::newRow("help wins over a file")
+        << QStringList{"a.tqc", "--help"} << Action::ShowHelp << QString() << "--help";
+    QTest::newRow("--version") << QStringList{"--version"} << Action::ShowVersion << QString()
+                               << "Tinqua 3.1.0.3\n";
+    QTest::newRow("-v") << QStringList{"-v"} << Action::ShowVersion << QString()
+                        << "Tinqua 3.1.0.3\n";
+    QTest::newRow("unknown long option")
+        << QStringList{"--pink"} << Action::Fail << QString() << "tinqua: Unknown option 'pink'.";
+    QTest::newRow("unknown short option")
+        << QStringList{"-x", "a.tqc"} << Action::Fail << QString() << "Unknown option 'x'.";
+    QTest::newRow("option with a value it does not take")
+        << QStringList{"--version=2"} << Action::Fail << QString() << "tinqua --help";
+}
+
+void tst_CommandLine::parse() {
+    QFETCH(QStringList, arguments);
+    QFETCH(Action, action);
+    QFETCH(QString, historyFile);
+    QFETCH(QString, text);
+    const CommandLineResult result = parseCommandLine(arguments);
+    QCOMPARE(result.action, action);
+    QCOMPARE(result.historyFile, historyFile);
+    QCOMPARE(result.exitCode(), action == Action::Fail ? 2 : 0);
+    if (action == Action::Fail) {
+        QVERIFY(result.output.isEmpty());
+        QVERIFY2(result.error.contains(text), qPrintable(result.error));
+    } else if (!text.isEmpty()) {
+        QVERIFY(result.error.isEmpty());
+        QVERIFY2(result.output.contains(text), qPrintable(result.output));
+    }
+}
+
+void tst_CommandLine::program_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: tinqua [options] [file]"
+                            << QString();
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "Tinqua 3.1.0.3\n" << QString();
+    QTest::newRow("unknown option")
+        << QStringList{"--frobnicate"} << 2 << QString()
+        << "tinqua: Unknown option 'frobnicate'.\nTry 'tinqua --help' for more information.\n";
+}
+
+// Help and version need no display; an unknown option is refused once Qt
+// has taken its own options.
+void tst_CommandLine::program() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    if (exitCode == 0)
+        env.remove("QT_QPA_PLATFORM");
+    process.setProcessEnvironment(env);
+    process.start(qEnvironmentVariable("TINQUA_EXECUTABLE"), arguments);
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), exitCode);
+    const QString stdOut = QString::fromLocal8Bit(process.readAllStandardOutput());
+    const QString stdErr = QString::fromLocal8Bit(process.readAllStandardError());
+    if (out.isEmpty())
+        QVERIFY2(stdOut.isEmpty(), qPrintable(stdOut));
+    else
+        QVERIFY2(stdOut.contains(out), qPrintable(stdOut));
+    if (err.isEmpty())
+        QVERIFY2(stdErr.isEmpty(), qPrintable(stdErr));
+    else
+        QVERIFY2(stdErr.endsWith(err), qPrintable(stdErr));
+}
+
+QTEST_GUILESS_MAIN(tst_CommandLine)
+#include "tst_CommandLine.moc"
