@@ -8,6 +8,7 @@ TINQUA_PACKAGES=(
     libx11-dev libxcb1-dev libxext-dev libxtst-dev libxfixes-dev
     libbenchmark-dev fonts-dejavu-core
     xvfb xauth openbox x11-utils xdotool trayer xclip imagemagick
+    qt6-wayland weston xwayland xdg-desktop-portal dbus dbus-daemon
 )
 
 tinqua_install_missing() {
