@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 
 using tinqua::test::PortalBackendControl;
@@ -145,18 +146,38 @@ void tst_WaylandEndToEnd::pressPicksThroughThePortal() {
     tool = findTargetTool(screenshot());
     QVERIFY(tool);
     const QPoint centre = *tool + tinqua::kTargetToolHotSpot;
+    // A place relative to the target's centre, kept on the screen (xdotool
+    // reads a negative number as an option).
     const auto at = [&centre](int dx, int dy) {
-        return QStringList{QString::number(centre.x() + dx), QString::number(centre.y() + dy)};
+        return QStringList{QString::number(std::clamp(centre.x() + dx, 0, 1023)),
+                           QString::number(std::clamp(centre.y() + dy, 0, 767))};
     };
+
+    // The swatch of the selected colour (left 4440, top 120 twips, the target's
+    // centre at 5295, 3735).
+    const QPoint swatch = centre + QPoint(-39, -227);
+    QCOMPARE(QColor(screenshot().pixel(swatch)).name(), QString("#0000ff"));
+
+    // On Wayland, a field drag that leaves the field to the lower left ends
+    // at its corner, black, though nothing can hold the pointer in.
+    if (platform == "wayland") {
+        run("xdotool", QStringList{"mousemove"} + at(-253, -99));
+        QTest::qWait(100);
+        run("xdotool", {"mousedown", "1"});
+        for (const QPoint step : {QPoint(-300, -50), QPoint(-400, 100), QPoint(-600, 400)}) {
+            QTest::qWait(80);
+            run("xdotool", QStringList{"mousemove"} + at(step.x(), step.y()));
+        }
+        QTest::qWait(80);
+        run("xdotool", {"mouseup", "1"});
+        QTRY_COMPARE_WITH_TIMEOUT(QColor(screenshot().pixel(swatch)).name(), QString("#000000"),
+                                  10000);
+    }
 
     run("xdotool", QStringList{"mousemove"} + at(0, 0));
     QTest::qWait(100);
     run("xdotool", {"click", "1"});
     QTRY_COMPARE_WITH_TIMEOUT(PortalBackendControl::picks(), picksBefore + 1, 10000);
-
-    // The swatch of the selected colour (left 4440, top 120 twips, the target's
-    // centre at 5295, 3735) shows the picked colour.
-    const QPoint swatch = centre + QPoint(-39, -227);
     QTRY_COMPARE_WITH_TIMEOUT(QColor(screenshot().pixel(swatch)).name(), QString("#1233cc"), 10000);
 
     // The Close button lies 91, 33 pixels right of and below the target's centre.
@@ -167,9 +188,11 @@ void tst_WaylandEndToEnd::pressPicksThroughThePortal() {
     QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program_.exitCode(), 0);
 
+    // The choice is logged; the tray, the topmost window and the field drag
+    // fell back without a word.
     const QString log = QString::fromLocal8Bit(program_.readAllStandardError());
-    QVERIFY2(log.contains("screen colours through the desktop portal's colour picker " + reason),
-             qPrintable(log));
+    QCOMPARE(log.trimmed(),
+             "tinqua.screen: screen colours through the desktop portal's colour picker " + reason);
     QCOMPARE(readFile(programFolder_ + "/history.tqc"),
              QString("R:255 G:0 B:0,255\r\nR:18 G:51 B:204,13382418\r\n\r\n"));
     QVERIFY(readFile(configFolder_ + "/Kelvo/Tinqua.reg").contains("\"last_color\"=\"1233cc\""));
