@@ -5,6 +5,8 @@
 //   TestPortalBackend --ready FILE   serve; FILE is written once the name is owned
 //   TestPortalBackend --wait-for NAME   wait (10 s at most) until NAME is on the bus
 
+#include "PortalColorValue.h"
+
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -18,7 +20,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -30,26 +31,6 @@ const QString kScreenshot = QStringLiteral("org.freedesktop.impl.portal.Screensh
 const QString kAccess = QStringLiteral("org.freedesktop.impl.portal.Access");
 const QString kRequest = QStringLiteral("org.freedesktop.impl.portal.Request");
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
-
-// The colour of an answer, written as TYPE:VALUES ("ddd:0.1,0.2,0.3",
-// "dd:0.1,0.2", "iii:1,2,3", "s:text"); empty for an answer without one.
-QVariant colorValue(const QString& spec) {
-    const QString type = spec.section(QLatin1Char(':'), 0, 0);
-    const QString values = spec.section(QLatin1Char(':'), 1);
-    if (type == QLatin1String("s"))
-        return values;
-    const QStringList parts = values.split(QLatin1Char(','));
-    QDBusArgument argument;
-    argument.beginStructure();
-    for (const QString& part : parts) {
-        if (type.startsWith(QLatin1Char('d')))
-            argument << std::strtod(part.toLatin1().constData(), nullptr);
-        else
-            argument << part.toInt();
-    }
-    argument.endStructure();
-    return QVariant::fromValue(argument);
-}
 
 class Backend : public QDBusVirtualObject {
 public:
@@ -91,7 +72,7 @@ private:
         lastHandle_ = handle;
         QVariantMap results;
         if (!color_.isEmpty())
-            results.insert(QStringLiteral("color"), colorValue(color_));
+            results.insert(QStringLiteral("color"), tinqua::test::portalColorValue(color_));
         const QDBusMessage reply = message.createReply({code_, results});
         if (delayMs_ <= 0) {
             bus_.send(reply);

@@ -3,6 +3,7 @@
 // while one runs, and a bus without any portal. No window exists here.
 
 #include "PortalBackendControl.h"
+#include "PortalColorValue.h"
 #include "platform/PortalColorPicker.h"
 
 #include <QDBusConnection>
@@ -30,6 +31,18 @@ struct Answers {
     QList<PickResult> results;
 };
 
+// Receives Response signals as the bus delivers them.
+class ResponseCatcher : public QObject {
+    Q_OBJECT
+public slots:
+    void onResponse(uint code, const QVariantMap& results) {
+        answers.append(tinqua::platform::PortalColorPicker::resultOf(code, results));
+    }
+
+public:
+    QList<PickResult> answers;
+};
+
 } // namespace
 
 class tst_PortalColorPicker : public QObject {
@@ -42,6 +55,8 @@ private slots:
     void destroyedPickerWithdrawsItsRequest();
     void noPortal_data();
     void noPortal();
+    void answersTheFrontendWouldDrop_data();
+    void answersTheFrontendWouldDrop();
 };
 
 void tst_PortalColorPicker::answers_data() {
@@ -156,6 +171,38 @@ void tst_PortalColorPicker::noPortal() {
         QCOMPARE(answers.results.first().status, Status::Unavailable);
     }
     QDBusConnection::disconnectFromBus(name);
+}
+
+void tst_PortalColorPicker::answersTheFrontendWouldDrop_data() {
+    QTest::addColumn<QString>("color");
+    QTest::addColumn<Status>("status");
+    QTest::addColumn<ColorRef>("expected");
+    QTest::newRow("three doubles") << "ddd:1,0.5,0" << Status::Picked << makeColorRef(255, 128, 0);
+    QTest::newRow("text") << "s:#ff8000" << Status::Failed << 0;
+    QTest::newRow("integers") << "iii:255,128,0" << Status::Failed << 0;
+    QTest::newRow("two doubles") << "dd:1,0.5" << Status::Failed << 0;
+    QTest::newRow("four doubles") << "dddd:1,0.5,0,1" << Status::Failed << 0;
+    QTest::newRow("not a number") << "ddd:1,nan,0" << Status::Failed << 0;
+}
+
+void tst_PortalColorPicker::answersTheFrontendWouldDrop() {
+    // The frontend passes only well-formed colours on; an answer that comes
+    // some other way is read as carefully, straight off the bus.
+    QFETCH(QString, color);
+    QFETCH(Status, status);
+    QFETCH(ColorRef, expected);
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QString path = QStringLiteral("/org/tinqua/test/response");
+    const QString interface = QStringLiteral("org.freedesktop.portal.Request");
+    ResponseCatcher catcher;
+    QVERIFY(bus.connect(QString(), path, interface, "Response", &catcher,
+                        SLOT(onResponse(uint, QVariantMap))));
+    QDBusMessage signal = QDBusMessage::createSignal(path, interface, "Response");
+    signal << 0u << QVariantMap{{"color", tinqua::test::portalColorValue(color)}};
+    QVERIFY(bus.send(signal));
+    QTRY_COMPARE(catcher.answers.size(), 1);
+    QCOMPARE(catcher.answers.first().status, status);
+    QCOMPARE(catcher.answers.first().color, expected);
 }
 
 QTEST_GUILESS_MAIN(tst_PortalColorPicker)

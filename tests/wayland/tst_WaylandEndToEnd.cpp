@@ -7,6 +7,7 @@
 
 #include "PortalBackendControl.h"
 #include "sampling/ToolPictures.h"
+#include "support/ProgramUnderTest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,30 +22,18 @@
 #include <optional>
 
 using tinqua::test::PortalBackendControl;
+using tinqua::test::readFile;
+using tinqua::test::writeFile;
 
 namespace {
 
 QByteArray run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(10000);
-    return process.readAllStandardOutput();
+    return tinqua::test::runTool(program, arguments);
 }
 
 QImage screenshot() {
     return QImage::fromData(run("import", {"-window", "root", "png:-"}), "PNG")
         .convertToFormat(QImage::Format_RGB32);
-}
-
-QString readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
 }
 
 // Where the target tool shows on the screen: its opaque pixels, on the
@@ -97,10 +86,7 @@ void tst_WaylandEndToEnd::initTestCase() {
     configFolder_ = folder_.path() + "/config";
     QVERIFY(QDir().mkpath(programFolder_));
     QVERIFY(QDir().mkpath(configFolder_ + "/Kelvo"));
-    const QString executable = qEnvironmentVariable("TINQUA_EXECUTABLE");
-    QVERIFY(QFile::copy(executable, programFolder_ + "/tinqua"));
-    QVERIFY(
-        QFile::copy(QFileInfo(executable).path() + "/colors.dat", programFolder_ + "/colors.dat"));
+    tinqua::test::copyProgramInto(programFolder_);
 }
 
 void tst_WaylandEndToEnd::cleanup() {
@@ -185,12 +171,12 @@ void tst_WaylandEndToEnd::pressPicksThroughThePortal() {
     QTest::qWait(100);
     run("xdotool", {"click", "1"});
     QVERIFY(program_.waitForFinished(10000));
-    QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program_.exitCode(), 0);
+    const QString log = QString::fromLocal8Bit(program_.readAllStandardError());
+    QVERIFY2(program_.exitStatus() == QProcess::NormalExit && program_.exitCode() == 0,
+             qPrintable(log));
 
     // The choice is logged; the tray, the topmost window and the field drag
     // fell back without a word.
-    const QString log = QString::fromLocal8Bit(program_.readAllStandardError());
     QCOMPARE(log.trimmed(),
              "tinqua.screen: screen colours through the desktop portal's colour picker " + reason);
     QCOMPARE(readFile(programFolder_ + "/history.tqc"),
