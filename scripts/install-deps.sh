@@ -12,6 +12,7 @@ TINQUA_PACKAGES=(
     # installation and package checks
     dpkg-dev file desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils
     libglib2.0-bin man-db
+    qt6-wayland weston xwayland xdg-desktop-portal dbus dbus-daemon
 )
 
 tinqua_install_missing() {

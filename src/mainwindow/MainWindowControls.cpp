@@ -2,12 +2,12 @@
 
 #include "Twips.h"
 #include "history/OwnerDrawComboList.h"
+#include "platform/InvisiblePointer.h"
 #include "sampling/ToolPictures.h"
 #include "sampling/UpDownControl.h"
 #include "shell/ShellPictures.h"
 
 #include <QAction>
-#include <QBitmap>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -79,9 +79,7 @@ QAction* menuItem(QMenu* menu, const char* name, const QString& caption,
 }
 
 QCursor makeInvisibleCursor() {
-    QBitmap empty(32, 32);
-    empty.fill(Qt::color0);
-    return QCursor(empty, empty, 0, 0);
+    return platform::invisiblePointer();
 }
 
 } // namespace

@@ -110,8 +110,16 @@ void dropConfineWindow() {
     state.confineGeometry = QRect();
 }
 
+// Wayland lets no client move the pointer; there the drag's own clamping of
+// the positions it uses is all the confinement there is.
+bool pointerMovable() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 // Without a grab: put the pointer back inside when it has left.
 void clampPointer(const QRect& device) {
+    if (!pointerMovable())
+        return;
     const QPoint pointer = toDevicePixels(QCursor::pos());
     const QPoint clamped(std::clamp(pointer.x(), device.left(), device.right()),
                          std::clamp(pointer.y(), device.top(), device.bottom()));

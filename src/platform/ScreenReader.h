@@ -1,7 +1,8 @@
 #pragma once
 // Reads the screen's pixels and the pointer position, in device pixels.
-// X11 is read through Xlib for exact values; other window systems fall back
-// to Qt's screen grabs.
+// X11 is read through Xlib for exact values; Wayland cannot be read at all
+// and hands the pick to the desktop; other window systems fall back to Qt's
+// screen grabs.
 
 #include "color/ColorRef.h"
 
@@ -10,6 +11,8 @@
 #include <QRect>
 
 namespace tinqua::platform {
+
+class ScreenColorPicker;
 
 // What a pixel read answers when the pixel cannot be read: all bits set.
 constexpr ColorRef kPixelReadFailed = -1;
@@ -28,6 +31,10 @@ public:
 
     // The pointer position in global device pixels.
     virtual QPoint cursorPos() = 0;
+
+    // Where the screen cannot be read, the desktop's own picker that stands
+    // in for reading it; null where pixels can be read.
+    virtual ScreenColorPicker* colorPicker() { return nullptr; }
 
     // The reader for the running window system.
     static ScreenReader& instance();

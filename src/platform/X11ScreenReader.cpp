@@ -95,6 +95,11 @@ bool X11ScreenReader::available() {
     return qtDisplay() != nullptr;
 }
 
+bool X11ScreenReader::rootReadable() {
+    Display* display = qtDisplay();
+    return display && readRoot(display, QRect(0, 0, 1, 1)) != nullptr;
+}
+
 QRect X11ScreenReader::rootBounds(bool refresh) {
     if (bounds_.isEmpty() || refresh) {
         Display* display = qtDisplay();

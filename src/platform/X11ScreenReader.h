@@ -10,6 +10,8 @@ class X11ScreenReader : public ScreenReader {
 public:
     // True when Qt runs on X11 with an Xlib display this reader can use.
     static bool available();
+    // True when a pixel of the root window can be read (XWayland refuses).
+    static bool rootReadable();
 
     ColorRef pixelAt(QPoint globalDevicePos) override;
     QImage grab(const QRect& globalDeviceRect) override;

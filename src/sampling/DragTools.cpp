@@ -7,6 +7,8 @@
 #include "color/Rounding.h"
 #include "color/mdlColor.h"
 #include "frmZoom.h"
+#include "platform/MessageService.h"
+#include "platform/ScreenColorPicker.h"
 #include "platform/ScreenReader.h"
 #include "shell/modRegistry.h"
 
@@ -23,6 +25,14 @@ namespace {
 
 constexpr ColorRef kIdleShapeColor = 0xFFFFFF;
 const QString kPickerTypeKey = QStringLiteral("picker_type");
+const QString kNoPortalMessage = QStringLiteral(
+    "Picking screen colours needs the desktop portal (xdg-desktop-portal) with a backend for "
+    "your desktop, such as xdg-desktop-portal-gnome or xdg-desktop-portal-kde. Install it, log "
+    "in again and try once more.");
+
+platform::ScreenColorPicker* desktopPicker() {
+    return platform::ScreenReader::instance().colorPicker();
+}
 
 void setShapeColor(QFrame* shape, ColorRef color) {
     const RGBColor rgb = mdlColor::LongToRGB(color);
@@ -58,13 +68,22 @@ bool DragTools::isDragging(Tool tool) const {
     return parts(tool).picture->testAttribute(Qt::WA_SetCursor);
 }
 
-void DragTools::tool_MouseDown(Tool, Qt::MouseButton) {
+void DragTools::tool_MouseDown(Tool tool, Qt::MouseButton button) {
+    if (platform::ScreenColorPicker* picker = desktopPicker()) {
+        // The desktop's picker brings its own magnifier and follows the
+        // pointer over the whole screen: no magnifier, no drag of ours.
+        if (button == Qt::LeftButton)
+            startPick(tool, *picker);
+        return;
+    }
     // Every press shows the magnifier, before any drag exists; only a
     // committing release closes it again.
     frmZoom::ShowZoom();
 }
 
 void DragTools::tool_MouseMove(Tool tool, Qt::MouseButtons buttons) {
+    if (desktopPicker())
+        return;
     ToolParts& parts = this->parts(tool);
     if (buttons != Qt::LeftButton) {
         // No button, another one or several: the drag is cancelled without
@@ -80,6 +99,8 @@ void DragTools::tool_MouseMove(Tool tool, Qt::MouseButtons buttons) {
 }
 
 void DragTools::tool_MouseUp(Tool tool, Qt::MouseButton button) {
+    if (desktopPicker())
+        return;
     if (button != Qt::LeftButton || !isDragging(tool))
         return;
     ToolParts& parts = this->parts(tool);
@@ -89,9 +110,13 @@ void DragTools::tool_MouseUp(Tool tool, Qt::MouseButton button) {
     // A drag that never read a pixel has nothing to commit.
     if (!dragSample_)
         return;
+    commit(host_.CtrlDown());
+}
+
+void DragTools::commit(bool ctrlDown) {
     host_.RgbEdited() = true;
     host_.RunRedChange();
-    if (host_.CtrlDown())
+    if (ctrlDown)
         host_.CopyHexToClipboard();
     // The entry shows the boxes as the full update left them; the colour is
     // the one of the last move, not a new read.
@@ -165,6 +190,10 @@ void DragTools::sample(ToolParts& tool) {
     // was rather than turning white with an impossible value (-1) behind it.
     if (c == platform::kPixelReadFailed)
         return;
+    showSample(tool, c);
+}
+
+void DragTools::showSample(ToolParts& tool, ColorRef c) {
     dragSample_ = c;
     setShapeColor(tool.shape, c);
     ui_.txtColor->setText(QString::number(c));
@@ -191,6 +220,42 @@ ColorRef DragTools::committedColor() const {
         return toInt32(leadingNumber(text));
     } catch (const OverflowError&) {
         return *dragSample_;
+    }
+}
+
+void DragTools::startPick(Tool tool, platform::ScreenColorPicker& picker) {
+    // CTRL counts as it is held now: the desktop's picker has the keyboard
+    // until it answers.
+    const bool ctrlDown = host_.CtrlDown();
+    QWidget* window = parts(tool).picture->window();
+    if (!picker.pick(platform::parentWindowHandle(window)))
+        return; // the previous pick is still open
+    connect(
+        &picker, &platform::ScreenColorPicker::finished, this,
+        [this, tool, ctrlDown](const platform::PickResult& result) {
+            pickFinished(tool, ctrlDown, result);
+        },
+        Qt::SingleShotConnection);
+}
+
+void DragTools::pickFinished(Tool tool, bool ctrlDown, const platform::PickResult& result) {
+    using Status = platform::PickResult::Status;
+    switch (result.status) {
+    case Status::Picked: {
+        ToolParts& parts = this->parts(tool);
+        showSample(parts, result.color);
+        setShapeColor(parts.shape, kIdleShapeColor);
+        commit(ctrlDown);
+        break;
+    }
+    case Status::Unavailable:
+        platform::showProgramMessage(parts(tool).picture->window(), kNoPortalMessage);
+        break;
+    case Status::Cancelled:
+    case Status::Failed:
+    case Status::TimedOut:
+        // Nothing picked, nothing committed; a failure has been logged.
+        break;
     }
 }
 

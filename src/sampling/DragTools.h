@@ -6,6 +6,10 @@
 //
 // A tool's drag state is nothing but its picture's pointer setting: a pointer
 // of its own while dragged, the default one when idle.
+//
+// Where the screen cannot be read (Wayland), a left press asks the desktop's
+// own picker instead of starting a drag, and its answer is committed as a
+// release commits a drag.
 
 #include "DragToolControls.h"
 #include "color/ColorRef.h"
@@ -16,6 +20,11 @@
 #include <optional>
 
 class QMouseEvent;
+
+namespace tinqua::platform {
+class ScreenColorPicker;
+struct PickResult;
+} // namespace tinqua::platform
 
 namespace tinqua::sampling {
 
@@ -61,7 +70,13 @@ private:
     void startDrag(ToolParts& tool);
     void endDrag(ToolParts& tool);
     void sample(ToolParts& tool);
+    void showSample(ToolParts& tool, ColorRef c);
+    // The commit of a finished pick: the full update, the clipboard when
+    // ctrlDown, the history entry and the caption.
+    void commit(bool ctrlDown);
     ColorRef committedColor() const;
+    void startPick(Tool tool, platform::ScreenColorPicker& picker);
+    void pickFinished(Tool tool, bool ctrlDown, const platform::PickResult& result);
 
     DragToolControls ui_;
     DragToolHost& host_;

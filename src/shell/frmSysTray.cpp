@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QFont>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
@@ -45,7 +46,11 @@ frmSysTray::frmSysTray(QObject* parent) : QObject(parent) {
     connect(tray_, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) { onActivated(reason); });
     connect(tray_, &QSystemTrayIcon::messageClicked, this, &frmSysTray::BalloonClicked);
-    tray_->show();
+    // Qt's own tray on X11 waits for a notification area to appear later;
+    // elsewhere (Wayland without one) there is nothing to show it in, and
+    // showing it anyway only makes Qt warn.
+    if (isAvailable() || QGuiApplication::platformName() == QLatin1String("xcb"))
+        tray_->show();
 }
 
 frmSysTray::~frmSysTray() {

@@ -1,6 +1,8 @@
 // The real program on a private X display, driven as a user drives it:
 // pointer and keys through xdotool, the clipboard through xclip, the caption
 // through xprop, and what it keeps on disk afterwards.
+#include "support/ProgramUnderTest.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -9,24 +11,13 @@
 #include <QTest>
 #include <QWidget>
 
+using tinqua::test::readFile;
+using tinqua::test::writeFile;
+
 namespace {
 
 QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(10000);
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
-}
-
-QString readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
+    return QString::fromLocal8Bit(tinqua::test::runTool(program, arguments)).trimmed();
 }
 
 } // namespace
@@ -60,10 +51,7 @@ void tst_EndToEnd::initTestCase() {
     configFolder_ = folder_.path() + "/config";
     QVERIFY(QDir().mkpath(programFolder_));
     QVERIFY(QDir().mkpath(configFolder_ + "/Kelvo"));
-    const QString executable = qEnvironmentVariable("TINQUA_EXECUTABLE");
-    QVERIFY(QFile::copy(executable, programFolder_ + "/tinqua"));
-    QVERIFY(
-        QFile::copy(QFileInfo(executable).path() + "/colors.dat", programFolder_ + "/colors.dat"));
+    tinqua::test::copyProgramInto(programFolder_);
 }
 
 void tst_EndToEnd::cleanup() {

@@ -1,0 +1,12 @@
+#pragma once
+// A pointer that shows nothing, for drags that draw their own mark.
+
+#include <QCursor>
+
+namespace tinqua::platform {
+
+// A blank 32 x 32 bitmap pointer; Qt's blank pointer on Wayland, where this
+// Qt cannot make a pointer from a bitmap (it fails to map an empty buffer).
+QCursor invisiblePointer();
+
+} // namespace tinqua::platform
