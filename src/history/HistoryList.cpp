@@ -12,9 +12,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -39,6 +41,32 @@ std::optional<std::int16_t> channelFromText(const QString& text) {
     }
 }
 
+// The right button opens the menu and selects nothing: the menu acts on the
+// entry that was selected before. The list would select the row under the
+// pointer on the press or the release, so both go to the menu alone.
+class KeepSelectionOnRightClick : public QObject {
+public:
+    KeepSelectionOnRightClick(std::function<void(const QPoint&)> released, QObject* parent)
+        : QObject(parent), released_(std::move(released)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+            type != QEvent::MouseButtonRelease)
+            return false;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::RightButton)
+            return false;
+        if (type == QEvent::MouseButtonRelease)
+            released_(mouse->globalPosition().toPoint());
+        return true;
+    }
+
+private:
+    std::function<void(const QPoint&)> released_;
+};
+
 } // namespace
 
 HistoryList::HistoryList(const HistoryListControls& controls, HistoryListHost& host,
@@ -47,6 +75,8 @@ HistoryList::HistoryList(const HistoryListControls& controls, HistoryListHost& h
     OwnerDrawComboList* list = ui_.odcColors;
     connect(list, &OwnerDrawComboList::DblClick, this, &HistoryList::odcColors_DblClick);
     connect(list, &OwnerDrawComboList::MouseUp, this, &HistoryList::odcColors_MouseUp);
+    list->viewport()->installEventFilter(new KeepSelectionOnRightClick(
+        [this](const QPoint& at) { odcColors_MouseUp(Qt::RightButton, at); }, this));
     connect(list, &OwnerDrawComboList::DeleteKeyDown, this, &HistoryList::odcColors_DeleteKeyDown);
     connect(list, &OwnerDrawComboList::ColorDropped, this, &HistoryList::odcColors_ColorDropped);
     connect(ui_.cmdHistoryAdd, &QPushButton::clicked, this, &HistoryList::cmdHistoryAdd_Click);

@@ -8,6 +8,7 @@
 #include "frmTinqua.h"
 #include "platform/MessageService.h"
 #include "platform/SwatchColor.h"
+#include "platform/ValidatedBoxes.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -54,15 +55,17 @@ void setTextColor(QLineEdit* box, const QColor& color) {
     box->setPalette(palette);
 }
 
-bool isDigitOrBackspace(const QString& text) {
-    return text.size() == 1 && (text[0].isDigit() || text[0] == QChar(8)) &&
-           text[0].unicode() < 128;
-}
-
 } // namespace
 
-ColorBoxes::ColorBoxes(frmTinqua& window) : QObject(&window), window_(window) {
+ColorBoxes::ColorBoxes(frmTinqua& window)
+    : QObject(&window), window_(window), validation_(new platform::ValidatedBoxes(&window, this)) {
     auto& ui = window_.ui;
+    // Before this object's own filter, which therefore sees every key first.
+    validation_->addBox(ui.txtRed, {255, kRedMessage});
+    validation_->addBox(ui.txtGreen, {255, kChannelMessage});
+    validation_->addBox(ui.txtBlue, {255, kChannelMessage});
+    // Read-only: its own filter below, and the program's values stand as written.
+    validation_->addBox(ui.txtK, {255, kRedMessage, false, false});
     connect(ui.txtRed, &QLineEdit::textChanged, this, &ColorBoxes::txtRed_Change);
     connect(ui.txtGreen, &QLineEdit::textChanged, this, &ColorBoxes::txtGreen_Change);
     connect(ui.txtBlue, &QLineEdit::textChanged, this, &ColorBoxes::txtBlue_Change);
@@ -175,33 +178,8 @@ void ColorBoxes::txtColorHexRGB_Change() {
 }
 
 void ColorBoxes::txtK_Change() {
-    if (window_.RgbEdited())
-        validateChannelBox(window_.ui.txtK, kRedMessage, false);
-}
-
-bool ColorBoxes::validateChannelBox(QLineEdit* box, const QString& message, bool rewrite) {
-    const QString text = box->text();
-    if (!isChannelText(text)) {
-        if (validating_)
-            return false;
-        // The message and the return of the focus wait until the focus change
-        // under way has finished.
-        validating_ = true;
-        QTimer::singleShot(0, this, [this, box, message] {
-            platform::showProgramMessage(&window_, message);
-            box->setFocus(Qt::OtherFocusReason);
-            validating_ = false;
-        });
-        return false;
-    }
-    if (rewrite)
-        box->setText(QString::number(static_cast<int>(leadingNumber(toStd(text)))));
-    return true;
-}
-
-bool ColorBoxes::isRgbBox(QObject* object) const {
-    const auto& ui = window_.ui;
-    return object == ui.txtRed || object == ui.txtGreen || object == ui.txtBlue;
+    if (window_.RgbEdited() && !validation_->isValid(window_.ui.txtK))
+        validation_->showMessage(window_.ui.txtK);
 }
 
 bool ColorBoxes::eventFilter(QObject* watched, QEvent* event) {
@@ -218,22 +196,6 @@ bool ColorBoxes::eventFilter(QObject* watched, QEvent* event) {
             return false;
         }
         window_.RgbEdited() = true;
-        // Printable characters other than digits never reach the box; control
-        // keys (copy, paste, editing) keep working.
-        if (!text.isEmpty() && text[0].isPrint() && !isDigitOrBackspace(text))
-            return true;
-        return false;
-    }
-    if (event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        // Only a move to another control of the window validates; switching
-        // to another program or opening a menu does not.
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || validating_)
-            return false;
-        if (box == window_.ui.txtK)
-            validateChannelBox(box, kRedMessage, false);
-        else if (isRgbBox(box))
-            validateChannelBox(box, box == window_.ui.txtRed ? kRedMessage : kChannelMessage, true);
     }
     return false;
 }

@@ -12,6 +12,9 @@ class QLineEdit;
 namespace tinqua {
 
 class frmTinqua;
+namespace platform {
+class ValidatedBoxes;
+}
 
 class ColorBoxes : public QObject {
     Q_OBJECT
@@ -35,12 +38,9 @@ protected:
 
 private:
     void rgbBoxChanged(QLineEdit* box);
-    // False (with the message shown and the focus kept) when the text is no channel value.
-    bool validateChannelBox(QLineEdit* box, const QString& message, bool rewrite);
-    bool isRgbBox(QObject* object) const;
 
     frmTinqua& window_;
-    bool validating_ = false;
+    platform::ValidatedBoxes* validation_;
 };
 
 } // namespace tinqua

@@ -21,7 +21,20 @@ QString KeyboardCommands::tipsText() {
                           "- Double click a color in the color scheme to set the color");
 }
 
-void KeyboardCommands::previewKey(QKeyEvent* event) {
+bool KeyboardCommands::passingUp(QObject* receiver, const QKeyEvent* event) const {
+    if (event != last_.event || event->type() != last_.type || event->key() != last_.key ||
+        event->timestamp() != last_.timestamp || !last_.receiver || receiver == last_.receiver)
+        return false;
+    for (QObject* child = last_.receiver->parent(); child; child = child->parent())
+        if (child == receiver)
+            return true;
+    return false;
+}
+
+void KeyboardCommands::previewKey(QObject* receiver, QKeyEvent* event) {
+    if (passingUp(receiver, event))
+        return;
+    last_ = {event, event->type(), event->key(), event->timestamp(), receiver};
     if (event->type() == QEvent::KeyPress) {
         window_.CtrlDown() = event->modifiers().testFlag(Qt::ControlModifier);
         return;

@@ -3,6 +3,7 @@
 // the history and scheme shortcuts, the F1 tips, and the "copy" label.
 
 #include <QObject>
+#include <QPointer>
 
 class QKeyEvent;
 
@@ -15,8 +16,9 @@ class KeyboardCommands : public QObject {
 public:
     explicit KeyboardCommands(frmTinqua& window);
 
-    // Called for every key press and release in the window.
-    void previewKey(QKeyEvent* event);
+    // Called for every key press and release in the window, at each control
+    // the event passes on its way up; acts once per event, where it starts.
+    void previewKey(QObject* receiver, QKeyEvent* event);
 
     static QString tipsText();
 
@@ -25,8 +27,18 @@ protected:
 
 private:
     void keyReleased(int key);
+    bool passingUp(QObject* receiver, const QKeyEvent* event) const;
 
     frmTinqua& window_;
+    // The key event acted on last and the control it was delivered to first:
+    // an unaccepted key climbs through the parents with the same event.
+    struct Delivery {
+        const QKeyEvent* event = nullptr;
+        int type = 0;
+        int key = 0;
+        quint64 timestamp = 0;
+        QPointer<QObject> receiver;
+    } last_;
 };
 
 } // namespace tinqua

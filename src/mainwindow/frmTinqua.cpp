@@ -1,5 +1,6 @@
 #include "frmTinqua.h"
 
+#include "CaptionFit.h"
 #include "ColorBoxes.h"
 #include "KeyboardCommands.h"
 #include "StartupSettings.h"
@@ -42,6 +43,7 @@ frmTinqua::frmTinqua(StartupOptions options, QWidget* parent)
     QFont designFont = font();
     designFont.setPixelSize(11);
     setFont(designFont);
+    CaptionFit::fitAll(this);
     backBuffer_ = QImage(twipsToPixels(kClientWidthTwips), twipsToPixels(kDesignClientHeightTwips),
                          QImage::Format_RGB32);
     backBuffer_.fill(palette().color(QPalette::Window));
@@ -98,7 +100,8 @@ void frmTinqua::Form_Load() {
     // The stored colour applies everywhere, also when the box already holds its text.
     const QString lastColor =
         StartupSettings::read(StartupSettings::kLastColor, StartupSettings::kDefaultLastColor);
-    if (ui.txtColorHexRGB->text() == lastColor)
+    // The box cuts a longer text to its length; compare what it will hold.
+    if (ui.txtColorHexRGB->text() == lastColor.left(ui.txtColorHexRGB->maxLength()))
         colorBoxes_->txtColorHexRGB_Change();
     else
         ui.txtColorHexRGB->setText(lastColor);
@@ -281,6 +284,12 @@ void frmTinqua::paintEvent(QPaintEvent*) {
 }
 
 void frmTinqua::mousePressEvent(QMouseEvent* event) {
+    // A control that does not take its press passes it up here; the picker
+    // answers only presses on the window itself.
+    if (childAt(event->position().toPoint())) {
+        event->ignore();
+        return;
+    }
     picker_->mousePress(event);
 }
 void frmTinqua::mouseMoveEvent(QMouseEvent* event) {
@@ -323,22 +332,21 @@ void frmTinqua::installKeyPreview(QWidget* widget) {
 bool frmTinqua::eventFilter(QObject* watched, QEvent* event) {
     // Key preview: the window sees the keys of its controls first.
     if (keyboard_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
-        keyboard_->previewKey(static_cast<QKeyEvent*>(event));
+        keyboard_->previewKey(watched, static_cast<QKeyEvent*>(event));
     return QWidget::eventFilter(watched, event);
 }
 
-// Keys that reach the window itself, with no control holding the focus.
+// Keys delivered to the window itself, or passed up from a control that did
+// not take them (the preview has seen those already).
 void frmTinqua::keyPressEvent(QKeyEvent* event) {
-    if (keyboard_ &&
-        (QApplication::focusWidget() == nullptr || QApplication::focusWidget() == this))
-        keyboard_->previewKey(event);
+    if (keyboard_)
+        keyboard_->previewKey(this, event);
     QWidget::keyPressEvent(event);
 }
 
 void frmTinqua::keyReleaseEvent(QKeyEvent* event) {
-    if (keyboard_ &&
-        (QApplication::focusWidget() == nullptr || QApplication::focusWidget() == this))
-        keyboard_->previewKey(event);
+    if (keyboard_)
+        keyboard_->previewKey(this, event);
     QWidget::keyReleaseEvent(event);
 }
 

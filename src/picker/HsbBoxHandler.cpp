@@ -8,6 +8,7 @@
 #include "color/modColorBox.h"
 #include "platform/MessageService.h"
 #include "platform/SwatchColor.h"
+#include "platform/ValidatedBoxes.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -39,29 +40,17 @@ double numberIn(const QLineEdit* box) {
     return leadingNumber(text);
 }
 
-// Digits and Backspace only; keys without a printable character (arrows,
-// Tab, Delete, shortcuts) keep their usual meaning.
-bool rejectsTyped(const QString& text) {
-    for (const QChar character : text)
-        if (character.isPrint() && (character < u'0' || character > u'9'))
-            return true;
-    return false;
-}
-
-// Validation is for the user moving on inside the window, not for the
-// window losing the focus (to a message box, a menu or another program).
-bool leavesForAnotherControl(Qt::FocusReason reason) {
-    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-           reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason ||
-           reason == Qt::OtherFocusReason;
-}
-
 } // namespace
 
 HsbBoxHandler::HsbBoxHandler(PickerController& picker, QObject* parent)
-    : QObject(parent), m_picker(picker) {
-    for (QLineEdit* box : {boxFor(Box::Hue), boxFor(Box::Saturation), boxFor(Box::Brightness)})
-        box->installEventFilter(this);
+    : QObject(parent), m_picker(picker),
+      m_validation(new platform::ValidatedBoxes(picker.controls().surface, this)) {
+    // The validation's filter, added last, sees the keys first: the release
+    // of the key that closed a message never reaches keyReleased.
+    for (Box box : {Box::Hue, Box::Saturation, Box::Brightness}) {
+        boxFor(box)->installEventFilter(this);
+        m_validation->addBox(boxFor(box), {maximumFor(box), messageFor(box)});
+    }
 }
 
 void HsbBoxHandler::HueChanged(float h) {
@@ -92,47 +81,20 @@ void HsbBoxHandler::keyReleased(QLineEdit* edited) {
         applyValue(box, value);
     } catch (...) {
         showMessage(box);
-        focusBack(edited);
     }
 }
 
 bool HsbBoxHandler::validate(QLineEdit* edited) {
-    Box box;
-    if (!boxOf(edited, box))
-        return true;
-    const QString text = edited->text();
-    const double value = leadingNumber(text.toStdString());
-    if (text.isEmpty() || !isWholeNumber(value) || value < 0 || value > maximumFor(box)) {
-        showMessage(box);
-        focusBack(edited);
-        return false;
-    }
-    PickerBoxes::writeNumber(edited, value);
-    return true;
+    return m_validation->validate(edited);
 }
 
 bool HsbBoxHandler::eventFilter(QObject* watched, QEvent* event) {
     Box box;
     if (!boxOf(watched, box))
         return QObject::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        if (rejectsTyped(static_cast<QKeyEvent*>(event)->text()))
-            return true;
-        break;
-    case QEvent::KeyRelease:
-        // One release per key stroke, as held keys repeat only their press.
-        if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
-            keyReleased(boxFor(box));
-        break;
-    case QEvent::FocusOut:
-        if (!m_showingMessage && !m_restoringFocus &&
-            leavesForAnotherControl(static_cast<QFocusEvent*>(event)->reason()))
-            validate(boxFor(box));
-        break;
-    default:
-        break;
-    }
+    // One release per key stroke, as held keys repeat only their press.
+    if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+        keyReleased(boxFor(box));
     return QObject::eventFilter(watched, event);
 }
 
@@ -140,7 +102,6 @@ void HsbBoxHandler::applyValue(Box box, float value) {
     if (!isWholeNumber(value) || value < 0 || value > maximumFor(box)) {
         QLineEdit* edited = boxFor(box);
         showMessage(box);
-        focusBack(edited);
         edited->setText(QStringLiteral("0"));
         applyValue(box, 0);
         return;
@@ -310,25 +271,7 @@ bool HsbBoxHandler::boxOf(QObject* watched, Box& box) const {
 }
 
 void HsbBoxHandler::showMessage(Box box) {
-    // The message box takes the focus; that is not the user leaving the box.
-    m_showingMessage = true;
-    try {
-        platform::showProgramMessage(m_picker.controls().surface, messageFor(box));
-    } catch (...) {
-    }
-    m_showingMessage = false;
-}
-
-void HsbBoxHandler::focusBack(QLineEdit* box) {
-    // Queued: during a focus change the new owner would take it straight
-    // back. The control that loses the focus again is not validated for it.
-    QTimer::singleShot(0, this, [this, target = QPointer<QLineEdit>(box)] {
-        if (!target)
-            return;
-        m_restoringFocus = true;
-        target->setFocus(Qt::OtherFocusReason);
-        m_restoringFocus = false;
-    });
+    m_validation->showMessage(boxFor(box));
 }
 
 } // namespace tinqua

@@ -13,6 +13,9 @@ class QLineEdit;
 namespace tinqua {
 
 class PickerController;
+namespace platform {
+class ValidatedBoxes;
+}
 
 class HsbBoxHandler : public QObject {
     Q_OBJECT
@@ -57,11 +60,9 @@ private:
     static QString messageFor(Box box);
     bool boxOf(QObject* watched, Box& box) const;
     void showMessage(Box box);
-    void focusBack(QLineEdit* box);
 
     PickerController& m_picker;
-    bool m_showingMessage = false;
-    bool m_restoringFocus = false;
+    platform::ValidatedBoxes* m_validation;
 };
 
 } // namespace tinqua

@@ -175,37 +175,47 @@ private:
 
 void tst_HistoryList::popupMenuFollowsSelection_data() {
     QTest::addColumn<int>("entries");
+    QTest::addColumn<int>("selected");
     QTest::addColumn<bool>("clickOnEntry");
     QTest::addColumn<QList<bool>>("expected");
     // Export, Import, Set Color, Delete, Clear, Launch, Copy As, Save on Exit.
-    QTest::newRow("entry selected")
-        << 3 << true << QList<bool>{true, true, true, true, true, true, true, true};
-    QTest::newRow("no entry selected")
-        << 3 << false << QList<bool>{true, true, false, false, true, false, false, true};
-    QTest::newRow("empty list") << 0 << false
+    const QList<bool> withEntry{true, true, true, true, true, true, true, true};
+    const QList<bool> withoutEntry{true, true, false, false, true, false, false, true};
+    QTest::newRow("entry selected, click on another") << 3 << 0 << true << withEntry;
+    QTest::newRow("entry selected, click on it") << 3 << 1 << true << withEntry;
+    QTest::newRow("entry selected, click beside the entries") << 3 << 2 << false << withEntry;
+    QTest::newRow("no entry selected, click on one") << 3 << -1 << true << withoutEntry;
+    QTest::newRow("no entry selected, click beside the entries")
+        << 3 << -1 << false << withoutEntry;
+    QTest::newRow("empty list") << 0 << -1 << false
                                 << QList<bool>{false, true, false, false, true, false, false, true};
 }
 
+// The menu acts on the entry selected before the right click: the click
+// selects nothing, and the menu's states follow that selection.
 void tst_HistoryList::popupMenuFollowsSelection() {
     QFETCH(int, entries);
+    QFETCH(int, selected);
     QFETCH(bool, clickOnEntry);
     QFETCH(QList<bool>, expected);
     Fixture f;
     for (int i = 0; i < entries; ++i)
         f.add(i, 0, 0);
+    f.list->setListIndex(selected);
     // Start from the opposite of what is expected, so every state is really set.
-    f.history->EnableHistoryMenu(!clickOnEntry);
+    f.history->EnableHistoryMenu(selected < 0);
     const QPoint at = clickOnEntry ? f.itemCenter(1) : f.emptyPlace();
     QTest::mouseClick(f.list->viewport(), Qt::RightButton, {}, at);
-    QCOMPARE(f.list->ListIndex(), clickOnEntry ? 1 : -1);
+    QCOMPARE(f.list->ListIndex(), selected);
     QCOMPARE(f.menuState(), expected);
     QTRY_VERIFY(f.c.mnuPopUp->isVisible());
     f.c.mnuPopUp->hide();
 
-    // A left click recomputes the states as well, without a menu.
+    // A left click selects as usual and recomputes the states, without a menu.
     f.history->EnableHistoryMenu(!clickOnEntry);
     QTest::mouseClick(f.list->viewport(), Qt::LeftButton, {}, at);
-    QCOMPARE(f.menuState(), expected);
+    QCOMPARE(f.list->ListIndex(), clickOnEntry ? 1 : -1);
+    QCOMPARE(f.menuState()[2], clickOnEntry);
     QVERIFY(!f.c.mnuPopUp->isVisible());
 }
 

@@ -60,6 +60,8 @@ private slots:
     void f1ShowsTips_data();
     void f1ShowsTips();
     void deleteInTextBoxRemovesSelectedEntry();
+    void keyActsOnceWhateverHasFocus_data();
+    void keyActsOnceWhateverHasFocus();
     void ctrlShortcuts_data();
     void ctrlShortcuts();
     void copyLabelPutsHexOnClipboard();
@@ -145,6 +147,53 @@ void tst_MainWindowKeyboard::deleteInTextBoxRemovesSelectedEntry() {
     f.focus(f.ui().txtBlue);
     QTest::keyClick(f.ui().txtBlue, Qt::Key_Delete);
     QCOMPARE(historyTexts(f), (QStringList{"R:1 G:2 B:3", "R:7 G:8 B:9"}));
+}
+
+void tst_MainWindowKeyboard::keyActsOnceWhateverHasFocus_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("held");
+    const char* controls[] = {
+        "optH",   "optB", "cbFullSync",     "odcColors",     "chkWeb",   "txtCyan",  "txtK",
+        "txtRed", "txtH", "txtColorHexRGB", "cmdHistoryAdd", "cmdClose", "frmTinqua"};
+    for (const char* control : controls) {
+        QTest::addRow("F1 on %s", control) << control << Qt::Key_F1 << Qt::KeyboardModifiers();
+        QTest::addRow("CTRL+Q on %s", control)
+            << control << Qt::Key_Q << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::addRow("Delete on %s", control)
+            << control << Qt::Key_Delete << Qt::KeyboardModifiers();
+    }
+}
+
+// A key that no control takes climbs through the control's parents; the
+// window acts on it once, wherever the focus is.
+void tst_MainWindowKeyboard::keyActsOnceWhateverHasFocus() {
+    QFETCH(QString, control);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, held);
+    MainWindowFixture f;
+    addToHistory(f, makeColorRef(1, 2, 3));
+    addToHistory(f, makeColorRef(4, 5, 6));
+    addToHistory(f, makeColorRef(7, 8, 9));
+    f.ui().odcColors->setListIndex(1);
+    QWidget* target = control == "frmTinqua" ? &f.w() : f.w().findChild<QWidget*>(control);
+    QVERIFY(target);
+    if (target == &f.w()) {
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+    } else {
+        target->setFocus(Qt::OtherFocusReason);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget() : &f.w(), target);
+
+    QTest::keyClick(target, key, held);
+
+    QCOMPARE(f.messages.texts.size(), key == Qt::Key_F1 ? 1 : 0);
+    QCOMPARE(schemeWindowCount(), key == Qt::Key_Q ? 1 : 0);
+    QCOMPARE(historyTexts(f), key == Qt::Key_Delete
+                                  ? QStringList({"R:1 G:2 B:3", "R:7 G:8 B:9"})
+                                  : QStringList({"R:1 G:2 B:3", "R:4 G:5 B:6", "R:7 G:8 B:9"}));
 }
 
 void tst_MainWindowKeyboard::ctrlShortcuts_data() {

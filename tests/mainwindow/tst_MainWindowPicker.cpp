@@ -74,6 +74,8 @@ private slots:
     void saturationModeRoundsTheHue();
     void pressesOnTheWindow_data();
     void pressesOnTheWindow();
+    void pressOnSwatchStaysWithTheSwatch_data();
+    void pressOnSwatchStaysWithTheSwatch();
     void hueStripDragWaitsForRelease();
     void typedHsbValue_data();
     void typedHsbValue();
@@ -181,6 +183,38 @@ void tst_MainWindowPicker::pressesOnTheWindow() {
     QCOMPARE(ui.txtColorHexRGB->text(), MainWindowFixture::hexOf(color));
     QCOMPARE(f.w().windowTitle(), MainWindowFixture::captionFor(MainWindowFixture::hexOf(color)));
     QCOMPARE(swatchColor(ui.picColorScheme[0]), color);
+}
+
+void tst_MainWindowPicker::pressOnSwatchStaysWithTheSwatch_data() {
+    QTest::addColumn<QPoint>("at"); // in the swatch
+    QTest::newRow("left edge, top") << QPoint(0, 0);
+    QTest::newRow("middle") << QPoint(3, 14);
+    QTest::newRow("last column of the strip band") << QPoint(6, 28);
+}
+
+// The swatch lies inside the strip's press band (client x 296-302); a press
+// on it is the swatch's, and the picker's colour stays as it was.
+void tst_MainWindowPicker::pressOnSwatchStaysWithTheSwatch() {
+    QFETCH(QPoint, at);
+    MainWindowFixture f;
+    f.w().SetColor(makeColorRef(255, 0, 0));
+    QLabel* swatch = f.ui().lblSelColor;
+    const QPoint client = swatch->mapTo(&f.w(), at);
+    QVERIFY2(client.x() >= 296 && client.x() < 303 && client.y() >= 8 && client.y() < 268,
+             qPrintable(QString("client %1,%2").arg(client.x()).arg(client.y())));
+    const QImage before = f.w().backBuffer().copy();
+    const float stripY = f.w().picker().state().StripMarkerY;
+
+    QTest::mousePress(swatch, Qt::LeftButton, {}, at);
+    QVERIFY(!f.w().picker().pointer().StripDragging());
+    QTest::mouseMove(swatch, at + QPoint(0, 5));
+    QTest::mouseRelease(swatch, Qt::LeftButton, {}, at + QPoint(0, 5));
+
+    QCOMPARE(f.w().picker().state().StripMarkerY, stripY);
+    QCOMPARE(f.w().backBuffer(), before);
+    QCOMPARE(f.rgbTexts(), (QStringList{"255", "0", "0"}));
+    QCOMPARE(f.ui().txtH->text(), QString("0"));
+    QCOMPARE(f.swatch(), makeColorRef(255, 0, 0));
 }
 
 void tst_MainWindowPicker::hueStripDragWaitsForRelease() {

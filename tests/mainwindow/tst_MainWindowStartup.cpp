@@ -5,6 +5,7 @@
 #include "platform/RegistryStore.h"
 #include "support/TestSupport.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -14,7 +15,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -57,6 +60,8 @@ class tst_MainWindowStartup : public QObject {
 private slots:
     void firstStartUsesDefaults();
     void storedSettingsApplyAndCloseWritesBack();
+    void storedColorAppliesAsTheBoxHoldsIt_data();
+    void storedColorAppliesAsTheBoxHoldsIt();
     void flagsCountOnlyWhenExactlyTrue_data();
     void flagsCountOnlyWhenExactlyTrue();
     void pickerTypeText_data();
@@ -68,6 +73,7 @@ private slots:
     void layout_data();
     void layout();
     void heightsShowWhatTheyShould();
+    void captionsShowWhole();
 };
 
 void tst_MainWindowStartup::firstStartUsesDefaults() {
@@ -107,6 +113,44 @@ void tst_MainWindowStartup::storedSettingsApplyAndCloseWritesBack() {
     QVERIFY2(text.contains(R"("AutoSaveHistory"="False")"), qPrintable(text));
     QVERIFY(text.contains(R"("last_color"="abc")"));
     QVERIFY(text.contains(R"("picker_type"="2")"));
+}
+
+void tst_MainWindowStartup::storedColorAppliesAsTheBoxHoldsIt_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QStringList>("rgb");
+    QTest::addColumn<QStringList>("cmyk");
+    const QStringList red{"255", "0", "0"}, redCmyk{"0", "100", "100", "0"};
+    QTest::newRow("design text") << "FF0000"
+                                 << "FF0000" << red << redCmyk;
+    QTest::newRow("design text and one more") << "FF00001"
+                                              << "FF0000" << red << redCmyk;
+    QTest::newRow("design text and many more") << "FF0000ffffff"
+                                               << "FF0000" << red << redCmyk;
+    QTest::newRow("lower case") << "ff0000"
+                                << "ff0000" << red << redCmyk;
+    QTest::newRow("longer, other colour")
+        << "00ff001"
+        << "00ff00" << QStringList{"0", "255", "0"} << QStringList{"100", "0", "100", "0"};
+}
+
+// What the box holds after the write decides, not the stored text: a text
+// cut to the box's length that equals the design text still applies.
+void tst_MainWindowStartup::storedColorAppliesAsTheBoxHoldsIt() {
+    QFETCH(QString, stored);
+    QFETCH(QString, held);
+    QFETCH(QStringList, rgb);
+    QFETCH(QStringList, cmyk);
+    test::SettingsSandbox sandbox;
+    sandbox.seed({"\"last_color\"=\"" + stored + "\""});
+    frmTinqua window(options());
+    window.Form_Load();
+    const auto& ui = window.ui;
+    QCOMPARE(ui.txtColorHexRGB->text(), held);
+    QCOMPARE((QStringList{ui.txtRed->text(), ui.txtGreen->text(), ui.txtBlue->text()}), rgb);
+    QCOMPARE((QStringList{ui.txtCyan->text(), ui.txtMagenta->text(), ui.txtYellow->text(),
+                          ui.txtK->text()}),
+             cmyk);
 }
 
 void tst_MainWindowStartup::flagsCountOnlyWhenExactlyTrue_data() {
@@ -314,6 +358,62 @@ void tst_MainWindowStartup::heightsShowWhatTheyShould() {
     QVERIFY(window.ui.mnuAutoSave->isCheckable());
     QVERIFY(!window.ui.mnuSetColor->isEnabled());
     QCOMPARE(window.ui.invisibleCursor.bitmap().size(), QSize(32, 32));
+}
+
+// Every caption the user can see shows whole in its control at the designed
+// size, with the desktop's default font (DejaVu Sans here), and stays readable.
+void tst_MainWindowStartup::captionsShowWhole() {
+    test::SettingsSandbox sandbox;
+    frmTinqua window(options());
+    window.Form_Load();
+    window.setOuterHeightTwips(frmTinqua::kTallHeightTwips);
+    window.show();
+    QStringList cut;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(&window) ||
+            control->mapTo(&window, QPoint(0, control->height())).y() > window.height())
+            continue;
+        const QFontMetrics metrics = control->fontMetrics();
+        QStyle* style = control->style();
+        QString text;
+        int room = control->width();
+        int needed = 0;
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            text = label->text();
+            const QRect inside = label->contentsRect();
+            const QRect line = metrics.boundingRect(
+                inside, (label->wordWrap() ? Qt::TextWordWrap : 0) | label->alignment(), text);
+            // One line may reach past the label as long as its letters do not.
+            const int height =
+                label->wordWrap() ? line.height() : metrics.tightBoundingRect(text).height();
+            room = inside.width() * 100 + inside.height();
+            needed = line.width() <= inside.width() && height <= inside.height() ? 0 : room + 1;
+        } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+            text = button->text();
+            needed = metrics.tightBoundingRect(text).width() +
+                     (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
+            room -= 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        } else if (auto* option = qobject_cast<QRadioButton*>(control)) {
+            text = option->text();
+            needed = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option) +
+                     style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, option) +
+                     metrics.horizontalAdvance(text);
+        } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
+            text = box->text();
+            needed = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) +
+                     style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box) +
+                     metrics.horizontalAdvance(text);
+        }
+        if (text.isEmpty())
+            continue;
+        if (needed > room || QFontInfo(control->font()).pixelSize() < 8)
+            cut << QString("%1 \"%2\": needs %3, has %4, font %5px")
+                       .arg(control->objectName(), text)
+                       .arg(needed)
+                       .arg(room)
+                       .arg(QFontInfo(control->font()).pixelSize());
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
 }
 
 QTEST_MAIN(tst_MainWindowStartup)
