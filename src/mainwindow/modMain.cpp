@@ -22,7 +22,8 @@ int Main(int argc, char** argv) {
 
     StartupOptions options;
     options.programFolder = platform::programFolder();
-    options.commandLine = commandLineFile(app.arguments().mid(1));
+    // QApplication has taken its own options out of argv.
+    options.commandLine = commandLineBytes(std::vector<std::string>(argv + 1, argv + argc));
     frmTinqua window(options);
     QObject::connect(&window, &frmTinqua::unloaded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
@@ -62,8 +63,20 @@ void UnloadAllForms() {
 }
 
 QString commandLineFile(const QStringList& arguments) {
-    QString line = arguments.join(' ');
-    line.remove('"');
+    std::vector<std::string> bytes;
+    for (const QString& argument : arguments)
+        bytes.push_back(argument.toLocal8Bit().toStdString());
+    return QString::fromLocal8Bit(commandLineBytes(bytes));
+}
+
+std::string commandLineBytes(const std::vector<std::string>& arguments) {
+    std::string line;
+    for (const std::string& argument : arguments) {
+        if (&argument != &arguments.front())
+            line += ' ';
+        line += argument;
+    }
+    std::erase(line, '"');
     return line;
 }
 
