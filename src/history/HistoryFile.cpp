@@ -17,6 +17,15 @@ constexpr std::string_view kLineEnd = "\r\n";
 // The colour field as a 32-bit integer, or nothing when it is not a number
 // or does not fit.
 std::optional<ColorRef> colorField(std::string_view field) {
+    // The form the program writes, up to nine plain digits, read directly:
+    // a long file is mostly these.
+    if (!field.empty() && field.size() <= 9 &&
+        field.find_first_not_of("0123456789") == std::string_view::npos) {
+        ColorRef value = 0;
+        for (const char digit : field)
+            value = value * 10 + (digit - '0');
+        return value;
+    }
     if (!isNumeric(field))
         return std::nullopt;
     try {
