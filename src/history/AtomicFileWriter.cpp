@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <memory>
-#include <optional>
 #include <random>
 #include <string>
 #include <system_error>
@@ -53,31 +52,44 @@ bool flushToDisk(std::FILE* file) {
 #endif
 }
 
-std::optional<std::string> readAll(const std::filesystem::path& file) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rb"),
-                                                           &std::fclose);
-    if (!stream)
-        return std::nullopt;
-    std::string bytes;
-    char buffer[64 * 1024];
-    while (std::size_t count = std::fread(buffer, 1, sizeof buffer, stream.get()))
-        bytes.append(buffer, count);
-    if (std::ferror(stream.get()))
-        return std::nullopt;
-    return bytes;
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+File openFile(const std::filesystem::path& file, const char* mode) {
+    return File(std::fopen(file.c_str(), mode), &std::fclose);
 }
 
-// Writes bytes to a new file named copy; false when copy already exists or
-// the bytes did not reach the disk (nothing is then left under that name).
-bool createCopy(const std::filesystem::path& copy, std::string_view bytes, bool& nameTaken) {
-    errno = 0;
-    std::FILE* file = std::fopen(copy.c_str(), "wbx");
-    nameTaken = !file && errno == EEXIST;
-    if (!file)
+// Whether file holds exactly bytes; false also when it cannot be read.
+bool holds(const std::filesystem::path& file, std::string_view bytes) {
+    std::error_code ec;
+    if (std::filesystem::file_size(file, ec) != bytes.size() || ec)
         return false;
-    bool written = writeAll(file, bytes);
-    written = flushToDisk(file) && written;
-    written = std::fclose(file) == 0 && written;
+    const File stream = openFile(file, "rb");
+    if (!stream)
+        return false;
+    std::string contents(bytes.size(), '\0');
+    return std::fread(contents.data(), 1, contents.size(), stream.get()) == contents.size() &&
+           contents == bytes;
+}
+
+// Copies source to a new file named copy, on the disk before returning true.
+// nameTaken tells that copy already existed; a failed copy leaves nothing.
+bool copyTo(const std::filesystem::path& source, const std::filesystem::path& copy,
+            bool& nameTaken) {
+    const File in = openFile(source, "rb");
+    if (!in)
+        return false;
+    errno = 0;
+    std::FILE* out = std::fopen(copy.c_str(), "wbx");
+    nameTaken = !out && errno == EEXIST;
+    if (!out)
+        return false;
+    bool written = true;
+    char buffer[64 * 1024];
+    while (std::size_t count = std::fread(buffer, 1, sizeof buffer, in.get()))
+        written = written && writeAll(out, std::string_view(buffer, count));
+    written = !std::ferror(in.get()) && written;
+    written = flushToDisk(out) && written;
+    written = std::fclose(out) == 0 && written;
     if (!written) {
         std::error_code ec;
         std::filesystem::remove(copy, ec);
@@ -86,21 +98,19 @@ bool createCopy(const std::filesystem::path& copy, std::string_view bytes, bool&
 }
 
 // Keeps what target holds, unless it is missing or already holds bytes.
+// Only a regular file is copied: reading a FIFO could wait for ever.
 bool keepReplaced(const std::filesystem::path& target, std::string_view bytes) {
     std::error_code ec;
-    const bool exists = std::filesystem::exists(target, ec);
-    if (ec)
-        return false;
-    if (!exists)
+    const std::filesystem::file_status status = std::filesystem::status(target, ec);
+    if (status.type() == std::filesystem::file_type::not_found)
         return true;
-    const std::optional<std::string> old = readAll(target);
-    if (!old)
+    if (ec || status.type() != std::filesystem::file_type::regular)
         return false;
-    if (*old == bytes)
+    if (holds(target, bytes))
         return true;
     for (int n = 0; n < AtomicFileWriter::kMaxKeptCopies; ++n) {
         bool nameTaken = false;
-        if (createCopy(AtomicFileWriter::keptCopyName(target, n), *old, nameTaken))
+        if (copyTo(target, AtomicFileWriter::keptCopyName(target, n), nameTaken))
             return true;
         if (!nameTaken)
             return false;

@@ -74,6 +74,7 @@ private slots:
     void keptCopyOfReplacedFile_data();
     void keptCopyOfReplacedFile();
     void noFreeCopyNameKeepsFile();
+    void namedPipeIsNeitherReadNorReplacedWhenKept();
     void entriesKeepTheirBytesThroughRemovals();
 };
 
@@ -327,6 +328,23 @@ void tst_HistoryFile::noFreeCopyNameKeepsFile() {
     QCOMPARE(readBytes(fileName), QByteArray("a,1\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(),
              tinqua::history::AtomicFileWriter::kMaxKeptCopies + 1);
+}
+
+void tst_HistoryFile::namedPipeIsNeitherReadNorReplacedWhenKept() {
+#ifdef Q_OS_UNIX
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath("history.tqc");
+    QCOMPARE(::mkfifo(QFile::encodeName(fileName).constData(), 0600), 0);
+    // Reading it for a copy would wait for a writer that never comes.
+    QVERIFY(!HistoryFile::write(fsPath(fileName), {{"b", 2}}, {},
+                                tinqua::history::AtomicFileWriter::KeepReplaced::Yes));
+    QVERIFY(std::filesystem::is_fifo(fsPath(fileName)));
+    QCOMPARE(QDir(dir.path())
+                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"history.tqc"});
+#else
+    QSKIP("named pipes are a Unix matter");
+#endif
 }
 
 void tst_HistoryFile::entriesKeepTheirBytesThroughRemovals() {
