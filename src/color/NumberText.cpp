@@ -74,6 +74,9 @@ ParsedNumber parse(std::string_view text) {
         } else if (c == '.' && !seenPoint) {
             seenPoint = true;
             literal += c;
+            // "2." is a whole number written with its point.
+            if (result.hasDigits)
+                result.end = pos + 1;
         } else if (!isBlank(c)) {
             break;
         }

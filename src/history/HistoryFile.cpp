@@ -17,6 +17,15 @@ constexpr std::string_view kLineEnd = "\r\n";
 // The colour field as a 32-bit integer, or nothing when it is not a number
 // or does not fit.
 std::optional<ColorRef> colorField(std::string_view field) {
+    // The form the program writes, up to nine plain digits, read directly:
+    // a long file is mostly these.
+    if (!field.empty() && field.size() <= 9 &&
+        field.find_first_not_of("0123456789") == std::string_view::npos) {
+        ColorRef value = 0;
+        for (const char digit : field)
+            value = value * 10 + (digit - '0');
+        return value;
+    }
     if (!isNumeric(field))
         return std::nullopt;
     try {
@@ -27,27 +36,37 @@ std::optional<ColorRef> colorField(std::string_view field) {
 }
 
 // One non-empty line: the text before the first comma and the colour in the
-// second comma-separated field (further fields are ignored).
-std::optional<HistoryEntry> parseLine(std::string_view line) {
+// second comma-separated field (further fields are ignored). False for a
+// bad line.
+bool parseLine(std::string_view line, HistoryEntries& entries) {
     const std::size_t comma = line.find(',');
     if (comma == std::string_view::npos)
-        return std::nullopt;
+        return false;
     std::string_view rest = line.substr(comma + 1);
     rest = rest.substr(0, rest.find(','));
     const std::optional<ColorRef> color = colorField(rest);
     if (!color)
-        return std::nullopt;
-    return HistoryEntry{std::string(line.substr(0, comma)), *color};
+        return false;
+    entries.push_back(line.substr(0, comma), *color);
+    return true;
+}
+
+std::size_t countLineEnds(std::string_view bytes) {
+    std::size_t count = 0;
+    for (std::size_t at = bytes.find(kLineEnd); at != std::string_view::npos;
+         at = bytes.find(kLineEnd, at + kLineEnd.size()))
+        ++count;
+    return count;
 }
 
 } // namespace
 
-std::string HistoryFile::format(const std::vector<HistoryEntry>& entries) {
+std::string HistoryFile::format(const HistoryEntries& entries) {
     std::string text;
-    for (const HistoryEntry& entry : entries) {
-        text += entry.Text;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        text += entries.text(i);
         text += ',';
-        text += std::to_string(entry.Color);
+        text += std::to_string(entries.color(i));
         text += kLineEnd;
     }
     text += kLineEnd;
@@ -57,22 +76,20 @@ std::string HistoryFile::format(const std::vector<HistoryEntry>& entries) {
 HistoryFile::ReadResult HistoryFile::parse(std::string_view bytes) {
     ReadResult result;
     // Only CR LF ends a line; without one the file is not taken at all.
-    if (bytes.find(kLineEnd) == std::string_view::npos)
+    const std::size_t lineEnds = countLineEnds(bytes);
+    if (lineEnds == 0)
         return result;
     result.outcome = Outcome::Complete;
+    result.entries.reserve(lineEnds + 1);
     std::size_t start = 0;
     while (start <= bytes.size()) {
         std::size_t end = bytes.find(kLineEnd, start);
         if (end == std::string_view::npos)
             end = bytes.size();
         const std::string_view line = bytes.substr(start, end - start);
-        if (!line.empty()) {
-            std::optional<HistoryEntry> entry = parseLine(line);
-            if (!entry) {
-                result.outcome = Outcome::Partial;
-                break;
-            }
-            result.entries.push_back(std::move(*entry));
+        if (!line.empty() && !parseLine(line, result.entries)) {
+            result.outcome = Outcome::Partial;
+            break;
         }
         start = end + kLineEnd.size();
     }
@@ -104,9 +121,10 @@ HistoryFile::ReadResult HistoryFile::read(const std::filesystem::path& file) {
     return parse(bytes);
 }
 
-bool HistoryFile::write(const std::filesystem::path& file, const std::vector<HistoryEntry>& entries,
-                        const AtomicFileWriter::ChunkWriter& writer) {
-    return AtomicFileWriter::replace(file, format(entries), writer);
+bool HistoryFile::write(const std::filesystem::path& file, const HistoryEntries& entries,
+                        const AtomicFileWriter::ChunkWriter& writer,
+                        AtomicFileWriter::KeepReplaced keep) {
+    return AtomicFileWriter::replace(file, format(entries), writer, keep);
 }
 
 } // namespace tinqua::history

@@ -6,13 +6,12 @@
 //   R:255 G:0 B:0,255<CR><LF>R:0 G:0 B:255,16711680<CR><LF><CR><LF>
 
 #include "AtomicFileWriter.h"
-#include "HistoryEntry.h"
+#include "HistoryEntries.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tinqua::history {
 
@@ -27,7 +26,7 @@ public:
 
     struct ReadResult {
         Outcome outcome = Outcome::Unchanged;
-        std::vector<HistoryEntry> entries; // in file order, no cap on their number
+        HistoryEntries entries; // in file order, no cap on their number
         bool replacesList() const { return outcome != Outcome::Unchanged; }
     };
 
@@ -38,7 +37,7 @@ public:
     static constexpr std::uintmax_t kMaxFileSize = 16 * 1024 * 1024;
 
     // The bytes of a history file holding entries.
-    static std::string format(const std::vector<HistoryEntry>& entries);
+    static std::string format(const HistoryEntries& entries);
 
     // Reads the bytes of a history file.
     static ReadResult parse(std::string_view bytes);
@@ -49,8 +48,11 @@ public:
 
     // Writes entries to file, replacing it only once the new contents are
     // complete. False when writing failed; the previous file is then intact.
-    static bool write(const std::filesystem::path& file, const std::vector<HistoryEntry>& entries,
-                      const AtomicFileWriter::ChunkWriter& writer = {});
+    // With KeepReplaced::Yes a previous file of other contents is first kept
+    // beside it (see AtomicFileWriter).
+    static bool write(const std::filesystem::path& file, const HistoryEntries& entries,
+                      const AtomicFileWriter::ChunkWriter& writer = {},
+                      AtomicFileWriter::KeepReplaced keep = AtomicFileWriter::KeepReplaced::No);
 };
 
 } // namespace tinqua::history

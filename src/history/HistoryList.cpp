@@ -1,6 +1,5 @@
 #include "HistoryList.h"
 
-#include "HistoryFile.h"
 #include "HistoryFileDialog.h"
 #include "HistoryText.h"
 #include "OwnerDrawComboList.h"
@@ -18,7 +17,6 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <vector>
 
 namespace tinqua::history {
 
@@ -142,13 +140,8 @@ void HistoryList::ExportHistory(const QString& fileName) {
             return;
         target = *chosen;
     }
-    const OwnerDrawComboList* list = ui_.odcColors;
-    std::vector<HistoryEntry> entries;
-    entries.reserve(static_cast<std::size_t>(list->ListCount()));
-    for (int i = 0; i < list->ListCount(); ++i)
-        entries.push_back({list->ItemText(i).toLocal8Bit().toStdString(), list->ItemData(i)});
     // Quiet on failure, as the import is; the old file stays intact.
-    HistoryFile::write(toPath(target), entries);
+    HistoryFile::write(toPath(target), ui_.odcColors->Entries());
 }
 
 void HistoryList::ImportHistory(const QString& fileName) {
@@ -162,34 +155,43 @@ void HistoryList::ImportHistory(const QString& fileName) {
             return;
         source = *chosen;
     }
-    const HistoryFile::ReadResult result = HistoryFile::read(toPath(source));
+    importFile(toPath(source));
+}
+
+HistoryFile::Outcome HistoryList::importFile(const std::filesystem::path& file) {
+    HistoryFile::ReadResult result = HistoryFile::read(file);
     if (!result.replacesList())
-        return;
-    OwnerDrawComboList* list = ui_.odcColors;
-    list->Clear();
+        return result.outcome;
     // Imported entries keep no cap and change no selection.
-    for (const HistoryEntry& entry : result.entries)
-        list->AddItem(QString::fromLocal8Bit(entry.Text), entry.Color);
+    ui_.odcColors->SetEntries(std::move(result.entries));
+    listFromWholeAutomaticFile_ = false;
     // A bad line ends the import with the entries before it, menu untouched.
     if (result.outcome == HistoryFile::Outcome::Complete)
         EnableHistoryMenu(true);
+    return result.outcome;
 }
 
 void HistoryList::ImportAutomaticHistory(const QString& automaticFile,
-                                         const QString& commandLineFile) {
-    if (ui_.mnuAutoSave->isChecked() && commandLineFile.isEmpty() && !automaticFile.isEmpty())
-        ImportHistory(automaticFile);
+                                         const std::filesystem::path& commandLineFile) {
+    if (ui_.mnuAutoSave->isChecked() && commandLineFile.empty() && !automaticFile.isEmpty())
+        listFromWholeAutomaticFile_ =
+            importFile(toPath(automaticFile)) == HistoryFile::Outcome::Complete;
 }
 
-void HistoryList::ImportCommandLineHistory(const QString& commandLineFile) {
+void HistoryList::ImportCommandLineHistory(const std::filesystem::path& commandLineFile) {
     // An empty name would open the dialog.
-    if (!commandLineFile.isEmpty())
-        ImportHistory(commandLineFile);
+    if (!commandLineFile.empty())
+        importFile(commandLineFile);
 }
 
 void HistoryList::SaveHistoryOnExit(const QString& automaticFile) {
-    if (ui_.mnuAutoSave->isChecked() && !automaticFile.isEmpty())
-        ExportHistory(automaticFile);
+    if (!ui_.mnuAutoSave->isChecked() || automaticFile.isEmpty())
+        return;
+    // A start-up import that stopped early, a command-line file, or an
+    // automatic file never read: what the file holds may not be in the list.
+    const auto keep = listFromWholeAutomaticFile_ ? AtomicFileWriter::KeepReplaced::No
+                                                  : AtomicFileWriter::KeepReplaced::Yes;
+    HistoryFile::write(toPath(automaticFile), ui_.odcColors->Entries(), {}, keep);
 }
 
 void HistoryList::odcColors_DblClick() {

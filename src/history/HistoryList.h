@@ -3,6 +3,7 @@
 // when added one by one), its popup menu, the four copy formats, double
 // click, Delete, dropped colours, and export and import of history files.
 
+#include "HistoryFile.h"
 #include "HistoryListControls.h"
 #include "HistoryListHost.h"
 #include "color/ColorRef.h"
@@ -10,6 +11,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QString>
+#include <filesystem>
 
 namespace tinqua::history {
 
@@ -44,13 +46,18 @@ public:
 
     // Start-up: with "Save History on Exit" checked and no file on the
     // command line, imports the automatic history file.
-    void ImportAutomaticHistory(const QString& automaticFile, const QString& commandLineFile);
+    void ImportAutomaticHistory(const QString& automaticFile,
+                                const std::filesystem::path& commandLineFile);
     // Start-up: imports the file named on the command line, if any.
-    void ImportCommandLineHistory(const QString& commandLineFile);
-    // Shutdown: with "Save History on Exit" checked, exports to the automatic file.
+    void ImportCommandLineHistory(const std::filesystem::path& commandLineFile);
+    // Shutdown: with "Save History on Exit" checked, exports to the automatic
+    // file. Unless the list began as the whole of that file (read completely
+    // at start-up), the file it replaces is kept beside it (history.tqc.bak).
     void SaveHistoryOnExit(const QString& automaticFile);
 
 private:
+    // Replaces the list by the file's entries as an import does.
+    HistoryFile::Outcome importFile(const std::filesystem::path& file);
     void odcColors_DblClick();
     void odcColors_MouseUp(Qt::MouseButton button, const QPoint& globalPosition);
     void odcColors_DeleteKeyDown();
@@ -62,6 +69,9 @@ private:
 
     HistoryListControls ui_;
     HistoryListHost& host_;
+    // Whether the list began as the whole automatic file: then writing it
+    // back at exit loses nothing the user did not remove.
+    bool listFromWholeAutomaticFile_ = false;
 };
 
 } // namespace tinqua::history

@@ -40,12 +40,25 @@ public:
         painter->setPen(option.palette.color(QPalette::Text));
         painter->drawRect(swatch.adjusted(0, 0, -1, -1));
     }
+
+    // Rows take the list's width (the view widens them) and draw their
+    // text cut to it, so no row asks for sideways scrolling.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {1, QStyledItemDelegate::sizeHint(option, index).height()};
+    }
 };
 
 } // namespace
 
-OwnerDrawComboList::OwnerDrawComboList(QWidget* parent) : QListWidget(parent) {
+OwnerDrawComboList::OwnerDrawComboList(QWidget* parent)
+    : QListView(parent), model_(new history::HistoryModel(this)) {
+    setModel(model_);
     setItemDelegate(new SwatchDelegate(this));
+    // Every row has the same height: laying out a long list costs nothing per row.
+    setUniformItemSizes(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideRight);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     // Colours are dropped onto the list; its items are never dragged or moved.
     setDragDropMode(QAbstractItemView::DropOnly);
@@ -54,9 +67,16 @@ OwnerDrawComboList::OwnerDrawComboList(QWidget* parent) : QListWidget(parent) {
 }
 
 void OwnerDrawComboList::AddItem(const QString& text, std::int32_t itemData) {
-    auto* item = new QListWidgetItem(text);
-    item->setData(kItemDataRole, itemData);
-    addItem(item);
+    const QByteArray bytes = text.toUtf8();
+    AddEntry(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), itemData);
+}
+
+void OwnerDrawComboList::AddEntry(std::string_view text, std::int32_t itemData) {
+    model_->append(text, itemData);
+}
+
+void OwnerDrawComboList::SetEntries(history::HistoryEntries entries) {
+    model_->setEntries(std::move(entries));
 }
 
 int OwnerDrawComboList::ListIndex() const {
@@ -67,36 +87,38 @@ int OwnerDrawComboList::ListIndex() const {
 }
 
 void OwnerDrawComboList::setListIndex(int index) {
-    if (index < 0 || index >= count()) {
-        setCurrentRow(-1);
+    if (index < 0 || index >= ListCount()) {
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
         clearSelection();
         return;
     }
-    setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    selectionModel()->setCurrentIndex(model_->index(index), QItemSelectionModel::ClearAndSelect);
 }
 
 QItemSelectionModel::SelectionFlags
 OwnerDrawComboList::selectionCommand(const QModelIndex& index, const QEvent* event) const {
     if (!event)
         return QItemSelectionModel::NoUpdate;
-    return QListWidget::selectionCommand(index, event);
+    return QListView::selectionCommand(index, event);
 }
 
 std::int32_t OwnerDrawComboList::ItemData(int index) const {
-    const QListWidgetItem* entry = item(index);
-    return entry ? entry->data(kItemDataRole).toInt() : 0;
+    if (index < 0 || index >= ListCount())
+        return 0;
+    return Entries().color(static_cast<std::size_t>(index));
 }
 
 QString OwnerDrawComboList::ItemText(int index) const {
-    const QListWidgetItem* entry = item(index);
-    return entry ? entry->text() : QString();
+    if (index < 0 || index >= ListCount())
+        return {};
+    return history::HistoryModel::displayText(Entries().text(static_cast<std::size_t>(index)));
 }
 
 void OwnerDrawComboList::RemoveItem(int index) {
-    if (index < 0 || index >= count())
+    if (index < 0 || index >= ListCount())
         return;
     const bool wasSelected = index == ListIndex();
-    delete takeItem(index);
+    model_->remove(index);
     // Qt would move the selection to a neighbour, which a second Delete
     // (the window sees the key's release too) would then remove as well.
     if (wasSelected)
@@ -108,13 +130,13 @@ std::optional<std::int32_t> OwnerDrawComboList::droppedColor(const QMimeData* da
 }
 
 void OwnerDrawComboList::mouseDoubleClickEvent(QMouseEvent* event) {
-    QListWidget::mouseDoubleClickEvent(event);
+    QListView::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton)
         emit DblClick();
 }
 
 void OwnerDrawComboList::mouseReleaseEvent(QMouseEvent* event) {
-    QListWidget::mouseReleaseEvent(event);
+    QListView::mouseReleaseEvent(event);
     emit MouseUp(event->button(), event->globalPosition().toPoint());
 }
 
@@ -124,7 +146,7 @@ void OwnerDrawComboList::keyPressEvent(QKeyEvent* event) {
         emit DeleteKeyDown();
         return;
     }
-    QListWidget::keyPressEvent(event);
+    QListView::keyPressEvent(event);
 }
 
 void OwnerDrawComboList::contextMenuEvent(QContextMenuEvent* event) {

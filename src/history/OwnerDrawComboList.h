@@ -1,19 +1,24 @@
 #pragma once
 // A list whose items keep a text and a 32-bit item data, drawn with a
-// swatch of the item's colour beside the text: the history list.
+// swatch of the item's colour beside the text: the history list. Its rows
+// live in a HistoryModel; a text wider than the list is drawn cut with an
+// ellipsis (no sideways scrolling).
 //
 // The list only reports what happens to it (double click, mouse release,
 // the Delete key, a dropped colour); its owner decides what that does.
 
-#include <QListWidget>
+#include "HistoryModel.h"
+
+#include <QListView>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 class QMimeData;
 
 namespace tinqua {
 
-class OwnerDrawComboList : public QListWidget {
+class OwnerDrawComboList : public QListView {
     Q_OBJECT
 public:
     explicit OwnerDrawComboList(QWidget* parent = nullptr);
@@ -21,19 +26,26 @@ public:
     // Appends an item; the item data is the colour shown in its swatch.
     // The selection does not change.
     void AddItem(const QString& text, std::int32_t itemData);
-    int ListCount() const { return count(); }
+    // The same with the text's bytes, kept exactly.
+    void AddEntry(std::string_view text, std::int32_t itemData);
+    int ListCount() const { return model_->rowCount(); }
     // The selected item, -1 when none is selected.
     int ListIndex() const;
     // -1 (or any index outside the list) clears the selection.
     void setListIndex(int index);
     std::int32_t ItemData(int index) const;
+    // The whole text, however long (see HistoryModel::displayText).
     QString ItemText(int index) const;
     // Removing the selected item leaves no item selected, as a plain list box
     // does; an index outside the list removes nothing.
     void RemoveItem(int index);
-    void Clear() { clear(); }
+    void Clear() { model_->clear(); }
+    // Replaces every item at once; no item is selected afterwards.
+    void SetEntries(history::HistoryEntries entries);
+    // The items' texts as bytes and their item data.
+    const history::HistoryEntries& Entries() const { return model_->entries(); }
 
-    static constexpr int kItemDataRole = Qt::UserRole + 1;
+    static constexpr int kItemDataRole = history::HistoryModel::kItemDataRole;
 
     // The colour a drop onto the list carries: Qt's colour data first, else a
     // text of "#" and six hexadecimal digits (blanks around allowed). The
@@ -61,6 +73,9 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+
+private:
+    history::HistoryModel* model_;
 };
 
 } // namespace tinqua

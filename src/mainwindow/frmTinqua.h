@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
+#include <filesystem>
 #include <memory>
 
 namespace tinqua {
@@ -32,8 +33,8 @@ class HsbBoxHandler;
 class KeyboardCommands;
 
 struct StartupOptions {
-    QString programFolder; // where history.tqc and colors.dat live
-    QString commandLine;   // the command-line file, double quotes already removed
+    QString programFolder;             // where history.tqc and colors.dat live
+    std::filesystem::path commandLine; // the command-line file, double quotes already removed
     // Where an installed program finds colors.dat and keeps history.tqc;
     // empty means the program folder.
     QString namedColorsFolder{};
@@ -91,7 +92,7 @@ public:
     // The retained image under the controls: the picker is painted here.
     QImage& backBuffer() { return backBuffer_; }
 
-    const QString& commandLineFile() const { return commandLineFile_; }
+    const std::filesystem::path& commandLineFile() const { return commandLineFile_; }
     QString autoHistoryFile() const;
     int storedPickerType() const { return storedPickerType_; }
     frmSysTray* sysTray() const { return m_frmSysTray; }
@@ -131,7 +132,7 @@ private:
 
     StartupOptions options_;
     QImage backBuffer_;
-    QString commandLineFile_;
+    std::filesystem::path commandLineFile_;
     int outerHeightTwips_ = kShortHeightTwips;
     int storedPickerType_ = 1;
     bool unloading_ = false;

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace tinqua::modMain {
@@ -19,6 +20,17 @@ namespace {
 QString programName(const char* argv0) {
     const QString name = argv0 ? QFileInfo(QString::fromLocal8Bit(argv0)).fileName() : QString();
     return name.isEmpty() ? QStringLiteral("tinqua") : name;
+}
+
+// The arguments that name the history file, as the system passed their bytes
+// (QApplication has taken its own options out of argv): all of them but the
+// "--" that ends the options.
+std::vector<std::string> fileArguments(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    const auto endOfOptions = std::find(arguments.begin(), arguments.end(), "--");
+    if (endOfOptions != arguments.end())
+        arguments.erase(endOfOptions);
+    return arguments;
 }
 
 int finish(const CommandLineResult& result) {
@@ -56,7 +68,8 @@ int Main(int argc, char** argv) {
 
     StartupOptions options;
     options.programFolder = platform::programFolder();
-    options.commandLine = commandLine.historyFile;
+    if (!commandLine.historyFile.isEmpty())
+        options.commandLine = commandLineBytes(fileArguments(argc, argv));
     options.namedColorsFolder = platform::namedColorsFolder(options.programFolder);
     options.historyFolder =
         platform::automaticHistoryFolder(options.programFolder, platform::userDataFolder());
@@ -99,8 +112,20 @@ void UnloadAllForms() {
 }
 
 QString commandLineFile(const QStringList& arguments) {
-    QString line = arguments.join(' ');
-    line.remove('"');
+    std::vector<std::string> bytes;
+    for (const QString& argument : arguments)
+        bytes.push_back(argument.toLocal8Bit().toStdString());
+    return QString::fromLocal8Bit(commandLineBytes(bytes));
+}
+
+std::string commandLineBytes(const std::vector<std::string>& arguments) {
+    std::string line;
+    for (const std::string& argument : arguments) {
+        if (&argument != &arguments.front())
+            line += ' ';
+        line += argument;
+    }
+    std::erase(line, '"');
     return line;
 }
 

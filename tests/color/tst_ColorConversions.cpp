@@ -199,6 +199,14 @@ void tst_ColorConversions::leadingNumber_data() {
     QTest::newRow("exponent") << "1e2" << 100.0 << true;
     QTest::newRow("hexadecimal") << "&HFF" << 255.0 << true;
     QTest::newRow("huge") << "99999999999999999999" << 1e20 << true;
+    QTest::newRow("ends with its point") << "2." << 2.0 << true;
+    QTest::newRow("negative ending with its point") << "-2." << -2.0 << true;
+    QTest::newRow("point and blank after") << "2. " << 2.0 << true;
+    QTest::newRow("point before exponent") << "2.e3" << 2000.0 << true;
+    QTest::newRow("point before digits") << ".5" << 0.5 << true;
+    QTest::newRow("point alone") << "." << 0.0 << false;
+    QTest::newRow("sign and point") << "-." << 0.0 << false;
+    QTest::newRow("two points") << "2.." << 2.0 << false;
 }
 
 void tst_ColorConversions::leadingNumber() {

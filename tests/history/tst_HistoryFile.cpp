@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #endif
 
+using tinqua::history::HistoryEntries;
 using tinqua::history::HistoryEntry;
 using tinqua::history::HistoryFile;
 using Outcome = HistoryFile::Outcome;
@@ -20,10 +21,13 @@ Q_DECLARE_METATYPE(HistoryFile::Outcome)
 namespace {
 
 // Entries as "text=color" lines, so that a mismatch shows what differs.
-QStringList describe(const std::vector<HistoryEntry>& entries) {
+QStringList describe(const HistoryEntries& entries) {
     QStringList lines;
-    for (const HistoryEntry& entry : entries)
-        lines << QString::fromStdString(entry.Text) + u'=' + QString::number(entry.Color);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::string_view text = entries.text(i);
+        lines << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())) + u'=' +
+                     QString::number(entries.color(i));
+    }
     return lines;
 }
 
@@ -67,6 +71,11 @@ private slots:
     void unreadableFilesLeaveListAlone();
     void failedExportKeepsPreviousFile_data();
     void failedExportKeepsPreviousFile();
+    void keptCopyOfReplacedFile_data();
+    void keptCopyOfReplacedFile();
+    void noFreeCopyNameKeepsFile();
+    void namedPipeIsNeitherReadNorReplacedWhenKept();
+    void entriesKeepTheirBytesThroughRemovals();
 };
 
 void tst_HistoryFile::writesExampleFileByteForByte() {
@@ -140,6 +149,9 @@ void tst_HistoryFile::import_data() {
     QTest::newRow("number forms of a 32-bit conversion")
         << QByteArray("a, 7 \r\nb,-1\r\nc,&HFF\r\nd,2.5\r\n") << Outcome::Complete
         << QStringList{"a=7", "b=-1", "c=255", "d=2"};
+    QTest::newRow("colour ending with its decimal point")
+        << QByteArray("A,1\r\nB,2.\r\nC,3\r\n") << Outcome::Complete
+        << QStringList{"A=1", "B=2", "C=3"};
     QTest::newRow("lone CR or LF does not split")
         << QByteArray("x\ry,5\r\na,1\nb,2\r\n") << Outcome::Partial << QStringList{"x\ry=5"};
     QTest::newRow("empty text") << QByteArray(",9\r\n") << Outcome::Complete << QStringList{"=9"};
@@ -259,6 +271,100 @@ void tst_HistoryFile::failedExportKeepsPreviousFile() {
     QCOMPARE(QDir(dir.path())
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
              expected);
+}
+
+void tst_HistoryFile::keptCopyOfReplacedFile_data() {
+    QTest::addColumn<QByteArray>("previous"); // null: no file
+    QTest::addColumn<QStringList>("copies");  // files there before, named .bak, .bak.1, ...
+    QTest::addColumn<QString>("keptAs");      // empty: no copy made
+    QTest::newRow("first copy") << QByteArray("a,1\r\n") << QStringList{} << "history.tqc.bak";
+    QTest::newRow("older copies are never overwritten")
+        << QByteArray("a,1\r\n") << QStringList{"old", "older"} << "history.tqc.bak.2";
+    QTest::newRow("same contents need no copy") << kRedThenBlue << QStringList{} << "";
+    QTest::newRow("no previous file") << QByteArray() << QStringList{} << "";
+}
+
+void tst_HistoryFile::keptCopyOfReplacedFile() {
+    QFETCH(QByteArray, previous);
+    QFETCH(QStringList, copies);
+    QFETCH(QString, keptAs);
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath("history.tqc");
+    if (!previous.isNull())
+        writeBytes(fileName, previous);
+    for (int n = 0; n < copies.size(); ++n)
+        writeBytes(QString::fromStdString(
+                       tinqua::history::AtomicFileWriter::keptCopyName(fsPath(fileName), n)),
+                   copies[n].toUtf8());
+    QVERIFY(HistoryFile::write(fsPath(fileName),
+                               {{"R:255 G:0 B:0", 255}, {"R:0 G:0 B:255", 16711680}}, {},
+                               tinqua::history::AtomicFileWriter::KeepReplaced::Yes));
+    QCOMPARE(readBytes(fileName), kRedThenBlue);
+    for (int n = 0; n < copies.size(); ++n)
+        QCOMPARE(readBytes(QString::fromStdString(
+                     tinqua::history::AtomicFileWriter::keptCopyName(fsPath(fileName), n))),
+                 copies[n].toUtf8());
+    QStringList expected{"history.tqc"};
+    for (int n = 0; n < copies.size(); ++n)
+        expected << (n == 0 ? QString("history.tqc.bak") : QString("history.tqc.bak.%1").arg(n));
+    if (!keptAs.isEmpty()) {
+        expected << keptAs;
+        QCOMPARE(readBytes(dir.filePath(keptAs)), previous);
+    }
+    expected.sort();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+}
+
+void tst_HistoryFile::noFreeCopyNameKeepsFile() {
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath("history.tqc");
+    writeBytes(fileName, "a,1\r\n");
+    for (int n = 0; n < tinqua::history::AtomicFileWriter::kMaxKeptCopies; ++n)
+        writeBytes(QString::fromStdString(
+                       tinqua::history::AtomicFileWriter::keptCopyName(fsPath(fileName), n)),
+                   "copy");
+    QVERIFY(!HistoryFile::write(fsPath(fileName), {{"b", 2}}, {},
+                                tinqua::history::AtomicFileWriter::KeepReplaced::Yes));
+    QCOMPARE(readBytes(fileName), QByteArray("a,1\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(),
+             tinqua::history::AtomicFileWriter::kMaxKeptCopies + 1);
+}
+
+void tst_HistoryFile::namedPipeIsNeitherReadNorReplacedWhenKept() {
+#ifdef Q_OS_UNIX
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath("history.tqc");
+    QCOMPARE(::mkfifo(QFile::encodeName(fileName).constData(), 0600), 0);
+    // Reading it for a copy would wait for a writer that never comes.
+    QVERIFY(!HistoryFile::write(fsPath(fileName), {{"b", 2}}, {},
+                                tinqua::history::AtomicFileWriter::KeepReplaced::Yes));
+    QVERIFY(std::filesystem::is_fifo(fsPath(fileName)));
+    QCOMPARE(QDir(dir.path())
+                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"history.tqc"});
+#else
+    QSKIP("named pipes are a Unix matter");
+#endif
+}
+
+void tst_HistoryFile::entriesKeepTheirBytesThroughRemovals() {
+    // Removing entries one by one from the front, as adding to a long list
+    // does, reclaims their bytes now and then; the rest must stay intact.
+    std::vector<HistoryEntry> expected = numberedEntries(50);
+    expected.push_back({std::string("\xe4\0\xff", 3), -1});
+    HistoryEntries entries(expected);
+    for (int round = 0; round < 45; ++round) {
+        entries.erase(0);
+        expected.erase(expected.begin());
+        entries.push_back("added", round);
+        expected.push_back({"added", round});
+        QCOMPARE(describe(entries), describe(expected));
+    }
+    QCOMPARE(entries[5].Text, std::string("\xe4\0\xff", 3));
+    entries.erase(entries.size()); // outside: nothing
+    QCOMPARE(entries.size(), expected.size());
+    entries.clear();
+    QVERIFY(entries.empty());
 }
 
 QTEST_GUILESS_MAIN(tst_HistoryFile)

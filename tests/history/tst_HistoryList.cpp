@@ -14,6 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+#include <filesystem>
+
 using tinqua::ColorRef;
 using tinqua::OwnerDrawComboList;
 using tinqua::history::FileDialogResult;
@@ -107,7 +110,9 @@ public:
                 c.mnuAutoSave->isEnabled()};
     }
 
-    QPoint itemCenter(int index) const { return list->visualItemRect(list->item(index)).center(); }
+    QPoint itemCenter(int index) const {
+        return list->visualRect(list->model()->index(index, 0)).center();
+    }
     // Below the last item, inside the list.
     QPoint emptyPlace() const { return QPoint(5, list->viewport()->height() - 3); }
 
@@ -121,6 +126,10 @@ public:
 QByteArray readBytes(const QString& fileName) {
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::filesystem::path fsPath(const QString& fileName) {
+    return std::filesystem::path(QFile::encodeName(fileName).toStdString());
 }
 
 bool writeBytes(const QString& fileName, const QByteArray& bytes) {
@@ -167,6 +176,12 @@ private slots:
     void importRulesApplyToList();
     void longImportedListShrinksByNothing();
     void startupAndShutdownFiles();
+    void exitKeepsFileTheListDidNotStartFrom_data();
+    void exitKeepsFileTheListDidNotStartFrom();
+    void textBytesSurviveImportExportAndExit_data();
+    void textBytesSurviveImportExportAndExit();
+    void commandLineFileNameThatIsNotUtf8();
+    void longTextIsShownCutAndExportedWhole();
 
 private:
     QString path(const QString& name) const { return tmp->filePath(name); }
@@ -557,7 +572,7 @@ void tst_HistoryList::startupAndShutdownFiles() {
     QVERIFY(writeBytes(commandLine, "given,2\r\n"));
 
     // Not checked: the automatic file is neither read nor written.
-    f.history->ImportAutomaticHistory(automatic, QString());
+    f.history->ImportAutomaticHistory(automatic, {});
     QCOMPARE(f.list->ListCount(), 0);
     f.add(9, 0, 0);
     f.history->SaveHistoryOnExit(automatic);
@@ -565,19 +580,157 @@ void tst_HistoryList::startupAndShutdownFiles() {
 
     f.c.mnuAutoSave->setChecked(true);
     // A file on the command line wins over the automatic one.
-    f.history->ImportAutomaticHistory(automatic, commandLine);
+    f.history->ImportAutomaticHistory(automatic, fsPath(commandLine));
     QCOMPARE(f.texts(), QStringList{"R:9 G:0 B:0"});
-    f.history->ImportCommandLineHistory(commandLine);
+    f.history->ImportCommandLineHistory(fsPath(commandLine));
     QCOMPARE(f.texts(), QStringList{"given"});
-    f.history->ImportAutomaticHistory(automatic, QString());
+    f.history->ImportAutomaticHistory(automatic, {});
     QCOMPARE(f.texts(), QStringList{"auto"});
     // No command-line file: no dialog.
-    f.history->ImportCommandLineHistory(QString());
+    f.history->ImportCommandLineHistory({});
     QVERIFY(dialogs.requests.isEmpty());
 
     f.add(0, 0, 255);
     f.history->SaveHistoryOnExit(automatic);
     QCOMPARE(readBytes(automatic), QByteArray("auto,1\r\nR:0 G:0 B:255,16711680\r\n\r\n"));
+}
+
+void tst_HistoryList::exitKeepsFileTheListDidNotStartFrom_data() {
+    QTest::addColumn<QByteArray>("automatic");
+    QTest::addColumn<QString>("commandLine"); // "", "missing" or "given"
+    QTest::addColumn<bool>("checkedAtStart");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<bool>("kept");
+    const QByteArray whole = "A,1\r\nB,2\r\n\r\n";
+    QTest::newRow("whole file read") << whole << "" << true << whole << false;
+    QTest::newRow("bad line stopped the import")
+        << QByteArray("A,1\r\nbad\r\nB,2\r\n") << "" << true << QByteArray("A,1\r\n\r\n") << true;
+    QTest::newRow("file without CR LF not taken")
+        << QByteArray("A,1") << "" << true << QByteArray("\r\n") << true;
+    QTest::newRow("command-line file missing")
+        << whole << "missing" << true << QByteArray("\r\n") << true;
+    QTest::newRow("command-line file given")
+        << whole << "given" << true << QByteArray("given,2\r\n\r\n") << true;
+    QTest::newRow("command-line file equal to the automatic one")
+        << QByteArray("given,2\r\n\r\n") << "given" << true << QByteArray("given,2\r\n\r\n")
+        << false;
+    QTest::newRow("saving turned on after start-up")
+        << whole << "" << false << QByteArray("\r\n") << true;
+    QTest::newRow("no automatic file yet")
+        << QByteArray() << "" << true << QByteArray("\r\n") << false;
+}
+
+void tst_HistoryList::exitKeepsFileTheListDidNotStartFrom() {
+    QFETCH(QByteArray, automatic);
+    QFETCH(QString, commandLine);
+    QFETCH(bool, checkedAtStart);
+    QFETCH(QByteArray, written);
+    QFETCH(bool, kept);
+    Fixture f;
+    const QString file = path("history.tqc");
+    if (!automatic.isNull())
+        QVERIFY(writeBytes(file, automatic));
+    QString given;
+    if (commandLine == "given") {
+        given = path("given.tqc");
+        QVERIFY(writeBytes(given, "given,2\r\n"));
+    } else if (commandLine == "missing") {
+        given = path("missing.tqc");
+    }
+    f.c.mnuAutoSave->setChecked(checkedAtStart);
+    f.history->ImportAutomaticHistory(file, fsPath(given));
+    f.history->ImportCommandLineHistory(fsPath(given));
+    f.c.mnuAutoSave->setChecked(true);
+    f.history->SaveHistoryOnExit(file);
+
+    QCOMPARE(readBytes(file), written);
+    QStringList expected{"history.tqc"};
+    if (kept)
+        expected << "history.tqc.bak";
+    QCOMPARE(QDir(tmp->path()).entryList({"history.tqc*"}, QDir::Files | QDir::Hidden, QDir::Name),
+             expected);
+    if (kept)
+        QCOMPARE(readBytes(file + ".bak"), automatic);
+}
+
+void tst_HistoryList::textBytesSurviveImportExportAndExit_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Latin-1 from another system")
+        << QByteArray("\xc4pfel gr\xfcn") << "\u00c4pfel gr\u00fcn";
+    QTest::newRow("UTF-8") << QByteArray("\xc3\x84pfel") << "\u00c4pfel";
+    QTest::newRow("cut UTF-8 sequence") << QByteArray("a\xc3") << "a\u00c3";
+    QTest::newRow("every high byte") <<
+        [] {
+            QByteArray bytes;
+            for (int c = 0x80; c <= 0xff; ++c)
+                bytes += static_cast<char>(c);
+            return bytes;
+        }()
+                                     << [] {
+                                            QString text;
+                                            for (int c = 0x80; c <= 0xff; ++c)
+                                                text += QChar(c);
+                                            return text;
+                                        }();
+}
+
+void tst_HistoryList::textBytesSurviveImportExportAndExit() {
+    QFETCH(QByteArray, text);
+    QFETCH(QString, shown);
+    Fixture f;
+    const QByteArray bytes = "R:1 G:2 B:3,197121\r\n" + text + ",255\r\n\r\n";
+    const QString automatic = path("history.tqc");
+    QVERIFY(writeBytes(automatic, bytes));
+    f.c.mnuAutoSave->setChecked(true);
+    f.history->ImportAutomaticHistory(automatic, {});
+    QCOMPARE(f.texts(), (QStringList{"R:1 G:2 B:3", shown}));
+    QCOMPARE(f.list->model()->index(1, 0).data().toString(), shown);
+
+    f.history->ExportHistory(path("export.tqc"));
+    QCOMPARE(readBytes(path("export.tqc")), bytes);
+    f.history->ImportHistory(path("export.tqc"));
+    f.history->ExportHistory(path("again.tqc"));
+    QCOMPARE(readBytes(path("again.tqc")), bytes);
+    f.history->SaveHistoryOnExit(automatic);
+    QCOMPARE(readBytes(automatic), bytes);
+}
+
+void tst_HistoryList::commandLineFileNameThatIsNotUtf8() {
+    Fixture f;
+    // "f\xe4rben.tqc" as a Latin-1 system names it: not valid UTF-8.
+    const std::filesystem::path file =
+        fsPath(tmp->path()) / std::filesystem::path(std::string("f\xe4rben.tqc"));
+    {
+        std::FILE* raw = std::fopen(file.c_str(), "wb");
+        QVERIFY(raw);
+        std::fputs("R:0 G:0 B:255,16711680\r\n", raw);
+        std::fclose(raw);
+    }
+    f.history->ImportCommandLineHistory(file);
+    QCOMPARE(f.texts(), QStringList{"R:0 G:0 B:255"});
+}
+
+void tst_HistoryList::longTextIsShownCutAndExportedWhole() {
+    Fixture f;
+    const QByteArray longText(5 * 1024 * 1024, 'x');
+    const QByteArray bytes = "R:1 G:2 B:3,197121\r\n" + longText + ",255\r\n\r\n";
+    QVERIFY(writeBytes(path("long.tqc"), bytes));
+    f.history->ImportHistory(path("long.tqc"));
+    QCOMPARE(f.list->ListCount(), 2);
+    // The row shows the text's start and an ellipsis; the entry keeps it all.
+    const QString shown = f.list->model()->index(1, 0).data().toString();
+    QVERIFY2(shown.size() < 1024, qPrintable(QString::number(shown.size())));
+    QVERIFY(shown.endsWith(QChar(0x2026)));
+    QVERIFY(shown.startsWith("xxxx"));
+    QCOMPARE(f.list->ItemText(1).size(), longText.size());
+    QCOMPARE(f.list->ItemData(1), 255);
+    // Rows stay one line high and no wider than the list.
+    const QRect row = f.list->visualRect(f.list->model()->index(1, 0));
+    QCOMPARE(row.height(), f.list->visualRect(f.list->model()->index(0, 0)).height());
+    QVERIFY(row.width() <= f.list->viewport()->width());
+    f.history->ExportHistory(path("export.tqc"));
+    QCOMPARE(readBytes(path("export.tqc")), bytes);
 }
 
 QTEST_MAIN(tst_HistoryList)

@@ -5,6 +5,7 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -41,6 +42,7 @@ private slots:
     void storedColorAppliesEvenWhenTextIsUnchanged();
     void invalidStoredColorTurnsRed();
     void keyFilterDropsLetters();
+    void pastedNumberEndingWithPointIsTaken();
 
 private:
     std::unique_ptr<test::SettingsSandbox> sandbox_;
@@ -243,6 +245,23 @@ void tst_ColorSync::keyFilterDropsLetters() {
     QCOMPARE(ui.txtBlue->text(), QString("12"));
     QTest::keyClick(ui.txtBlue, Qt::Key_Backspace);
     QCOMPARE(ui.txtBlue->text(), QString("1"));
+}
+
+void tst_ColorSync::pastedNumberEndingWithPointIsTaken() {
+    load();
+    auto& ui = w().ui;
+    w().SetColor(0);
+    focus(ui.txtGreen);
+    ui.txtGreen->selectAll();
+    QGuiApplication::clipboard()->setText("2.");
+    // CTRL+V as X11 delivers it: a control character as its text.
+    QTest::sendKeyEvent(QTest::Click, ui.txtGreen, Qt::Key_V, QString(QChar(0x16)),
+                        Qt::ControlModifier);
+    QCOMPARE(ui.txtGreen->text(), QString("2."));
+    QCOMPARE(ui.txtColorHexRGB->text(), QString("000200"));
+    focus(ui.txtBlue);
+    QTRY_COMPARE(QApplication::focusWidget(), ui.txtBlue);
+    QVERIFY(messages_->texts.isEmpty());
 }
 
 QTEST_MAIN(tst_ColorSync)

@@ -27,7 +27,7 @@ namespace {
 // A program folder of its own, so no test reads or writes a shared history.tqc.
 StartupOptions options(const QString& commandLine = {}) {
     static QTemporaryDir programFolder;
-    return {programFolder.path(), commandLine};
+    return {programFolder.path(), commandLine.toStdString()};
 }
 
 // A store whose writes of one value name fail.
@@ -248,6 +248,10 @@ void tst_MainWindowStartup::helpers() {
     QCOMPARE(modMain::commandLineFile({"\"/tmp/my colors.tqc\""}), QString("/tmp/my colors.tqc"));
     QCOMPARE(modMain::commandLineFile({"/tmp/a b.tqc"}), QString("/tmp/a b.tqc"));
     QCOMPARE(modMain::commandLineFile({"\"a\"", "\"b\""}), QString("a b"));
+    // A name in another encoding than the locale's keeps its bytes.
+    QCOMPARE(modMain::commandLineBytes({"\"/tmp/f\xe4rben.tqc\""}),
+             std::string("/tmp/f\xe4rben.tqc"));
+    QCOMPARE(modMain::commandLineBytes({"a\xff", "b"}), std::string("a\xff b"));
 
     QWidget window;
     QVERIFY(modMain::SetTopMost(&window, 0));
