@@ -38,15 +38,43 @@ void PickerSurface::setPresent(std::function<void()> present) {
 }
 
 void PickerSurface::DrawHueField(std::int16_t R, std::int16_t G, std::int16_t B) {
-    paintField(modColorBox::DrawHueField(R, G, B, m_webSafeOnly), false);
+    if (std::uint32_t* topLeft = fieldPixels())
+        modColorBox::PlaceHueField(topLeft, pixelsPerLine(), R, G, B, m_webSafeOnly);
+    else
+        paintField(modColorBox::DrawHueField(R, G, B, m_webSafeOnly), false);
+    DrawSelFrame();
 }
 
 void PickerSurface::DrawSaturationField(float s) {
-    paintField(modColorBox::DrawSaturationField(s, m_webSafeOnly), true);
+    if (std::uint32_t* topLeft = fieldPixels())
+        modColorBox::PlaceSaturationField(topLeft, pixelsPerLine(), s, m_webSafeOnly);
+    else
+        paintField(modColorBox::DrawSaturationField(s, m_webSafeOnly), true);
+    DrawSelFrame();
 }
 
 void PickerSurface::DrawBrightnessField(float b) {
-    paintField(modColorBox::DrawBrightnessField(b, m_webSafeOnly), true);
+    if (std::uint32_t* topLeft = fieldPixels())
+        modColorBox::PlaceBrightnessField(topLeft, pixelsPerLine(), b, m_webSafeOnly);
+    else
+        paintField(modColorBox::DrawBrightnessField(b, m_webSafeOnly), true);
+    DrawSelFrame();
+}
+
+std::uint32_t* PickerSurface::fieldPixels() {
+    // The field is built straight into the back buffer when it is 32-bit
+    // and holds the whole field; anything else goes through the buffer.
+    const QImage::Format format = m_target->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+        format != QImage::Format_ARGB32_Premultiplied)
+        return nullptr;
+    if (m_target->width() <= FieldRect.right || m_target->height() <= FieldRect.bottom)
+        return nullptr;
+    return reinterpret_cast<std::uint32_t*>(m_target->scanLine(FieldRect.top)) + FieldRect.left;
+}
+
+std::ptrdiff_t PickerSurface::pixelsPerLine() const {
+    return m_target->bytesPerLine() / 4;
 }
 
 void PickerSurface::DrawHueStrip() {
@@ -87,7 +115,6 @@ void PickerSurface::paintField(const PixelBuffer& buffer, bool mirrored) {
     else
         PaintPixelBuffer(*m_target, buffer, FieldRect.left, FieldRect.top, kImageSize, kImageSize,
                          true);
-    DrawSelFrame();
 }
 
 void PickerSurface::paintStrip(const PixelBuffer& buffer) {
