@@ -6,12 +6,15 @@
 # ratios program / floor; with -r also the resident size after 2 s and the
 # CPU time and context switches over a 3 s idle period.
 #
-# usage: bench/startup.sh [-n ROUNDS] [-r] [BUILD_DIR]   (default: 15 rounds, ./build)
+# usage: bench/startup.sh [-n ROUNDS] [-r] [-p PROGRAM] [BUILD_DIR]
+#        (default: 15 rounds, ./build, BUILD_DIR/tinqua)
 set -eu
 rounds=15
 extra=0
-while getopts n:r opt; do
+program=
+while getopts n:rp: opt; do
     case $opt in
+    p) program=$(realpath "$OPTARG") ;;
     n) rounds=$OPTARG ;;
     r) extra=1 ;;
     *) exit 2 ;;
@@ -19,7 +22,7 @@ while getopts n:r opt; do
 done
 shift $((OPTIND - 1))
 build=$(cd "${1:-build}" && pwd)
-program=$build/tinqua
+program=${program:-$build/tinqua}
 floor=$build/bench/startup_floor
 probe=$build/bench/map_probe
 for f in "$program" "$floor" "$probe"; do
