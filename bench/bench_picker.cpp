@@ -125,11 +125,32 @@ PixelBuffer buildStrip(int kind, bool web) {
     }
 }
 
-void BM_StripBuildAndPlace(benchmark::State& state) {
-    QImage image = backBuffer();
+void BM_StripBuild(benchmark::State& state) {
     for (auto _ : state) {
         PixelBuffer buffer = buildStrip(static_cast<int>(state.range(0)), state.range(1) != 0);
-        PaintPixelBuffer(image, buffer, 277, 265, 15, -256, true);
+        benchmark::DoNotOptimize(buffer.bytes().data());
+    }
+}
+BENCHMARK(BM_StripBuild)->ArgsProduct({{0, 1, 2}, {0, 1}})->ArgNames({"mode", "web"});
+
+// As the picker paints a strip: straight onto the back buffer.
+void BM_StripBuildAndPlace(benchmark::State& state) {
+    QImage image = backBuffer();
+    const int kind = static_cast<int>(state.range(0));
+    const bool web = state.range(1) != 0;
+    auto* topLeft = reinterpret_cast<std::uint32_t*>(image.scanLine(10)) + 277;
+    const std::ptrdiff_t perLine = image.bytesPerLine() / 4;
+    for (auto _ : state) {
+        switch (kind) {
+        case 0:
+            modColorBox::PlaceHueStrip(topLeft, perLine, web);
+            break;
+        case 1:
+            modColorBox::PlaceSaturationStrip(topLeft, perLine, 255, 0, 123, 0.66f, web);
+            break;
+        default:
+            modColorBox::PlaceBrightnessStrip(topLeft, perLine, 200, 100, 50, web);
+        }
         benchmark::DoNotOptimize(image.constBits());
         benchmark::ClobberMemory();
     }

@@ -61,16 +61,26 @@ void PickerSurface::DrawBrightnessField(float b) {
     DrawSelFrame();
 }
 
-std::uint32_t* PickerSurface::fieldPixels() {
-    // The field is built straight into the back buffer when it is 32-bit
-    // and holds the whole field; anything else goes through the buffer.
+// The images are built straight into the back buffer when it is 32-bit and
+// holds the whole image (right and bottom inclusive); anything else goes
+// through the 24-bit buffers.
+std::uint32_t* PickerSurface::pixelsFor(int left, int top, int right, int bottom) {
     const QImage::Format format = m_target->format();
     if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
         format != QImage::Format_ARGB32_Premultiplied)
         return nullptr;
-    if (m_target->width() <= FieldRect.right || m_target->height() <= FieldRect.bottom)
+    if (m_target->width() <= right || m_target->height() <= bottom)
         return nullptr;
-    return reinterpret_cast<std::uint32_t*>(m_target->scanLine(FieldRect.top)) + FieldRect.left;
+    return reinterpret_cast<std::uint32_t*>(m_target->scanLine(top)) + left;
+}
+
+std::uint32_t* PickerSurface::fieldPixels() {
+    return pixelsFor(FieldRect.left, FieldRect.top, FieldRect.right, FieldRect.bottom);
+}
+
+std::uint32_t* PickerSurface::stripPixels() {
+    return pixelsFor(StripRect.left, StripRect.top, StripRect.left + kStripWidth - 1,
+                     StripRect.top + kImageSize - 1);
 }
 
 std::ptrdiff_t PickerSurface::pixelsPerLine() const {
@@ -78,15 +88,27 @@ std::ptrdiff_t PickerSurface::pixelsPerLine() const {
 }
 
 void PickerSurface::DrawHueStrip() {
-    paintStrip(modColorBox::DrawHueStrip(m_webSafeOnly));
+    if (std::uint32_t* topLeft = stripPixels())
+        modColorBox::PlaceHueStrip(topLeft, pixelsPerLine(), m_webSafeOnly);
+    else
+        paintStrip(modColorBox::DrawHueStrip(m_webSafeOnly));
+    DrawStripFrame();
 }
 
 void PickerSurface::DrawSaturationStrip(std::int16_t R, std::int16_t G, std::int16_t B, float b) {
-    paintStrip(modColorBox::DrawSaturationStrip(R, G, B, b, m_webSafeOnly));
+    if (std::uint32_t* topLeft = stripPixels())
+        modColorBox::PlaceSaturationStrip(topLeft, pixelsPerLine(), R, G, B, b, m_webSafeOnly);
+    else
+        paintStrip(modColorBox::DrawSaturationStrip(R, G, B, b, m_webSafeOnly));
+    DrawStripFrame();
 }
 
 void PickerSurface::DrawBrightnessStrip(std::int16_t R, std::int16_t G, std::int16_t B) {
-    paintStrip(modColorBox::DrawBrightnessStrip(R, G, B, m_webSafeOnly));
+    if (std::uint32_t* topLeft = stripPixels())
+        modColorBox::PlaceBrightnessStrip(topLeft, pixelsPerLine(), R, G, B, m_webSafeOnly);
+    else
+        paintStrip(modColorBox::DrawBrightnessStrip(R, G, B, m_webSafeOnly));
+    DrawStripFrame();
 }
 
 void PickerSurface::DrawSelFrame() {
@@ -121,7 +143,6 @@ void PickerSurface::paintStrip(const PixelBuffer& buffer) {
     // Upside down: the first memory row is the top window row.
     PaintPixelBuffer(*m_target, buffer, StripRect.left, StripRect.bottom, kStripWidth, -kImageSize,
                      true);
-    DrawStripFrame();
 }
 
 void PickerSurface::present() {

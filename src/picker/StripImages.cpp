@@ -2,6 +2,8 @@
 
 #include "ChannelStore.h"
 
+#include <algorithm>
+
 namespace tinqua::modColorBox {
 
 namespace {
@@ -14,19 +16,31 @@ constexpr int kStripHeight = 256;
 // same colour.
 constexpr int kPixelsPerRow = 16;
 
-void fillRow(PixelBuffer& buffer, int v, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
-    std::uint8_t* row = buffer.row(v);
-    for (int pixel = 0; pixel < kPixelsPerRow; ++pixel) {
-        row[3 * pixel] = blue;
-        row[3 * pixel + 1] = green;
-        row[3 * pixel + 2] = red;
+// Rows into a strip buffer.
+struct BufferSink {
+    PixelBuffer& buffer;
+    void operator()(int v, std::uint8_t red, std::uint8_t green, std::uint8_t blue) const {
+        std::uint8_t* row = buffer.row(v);
+        for (int pixel = 0; pixel < kPixelsPerRow; ++pixel) {
+            row[3 * pixel] = blue;
+            row[3 * pixel + 1] = green;
+            row[3 * pixel + 2] = red;
+        }
     }
-}
+};
 
-} // namespace
+// Rows straight onto 0xffRRGGBB pixels, row v at window row top + v.
+struct PixelSink {
+    std::uint32_t* topLeft;
+    std::ptrdiff_t pixelsPerLine;
+    void operator()(int v, std::uint8_t red, std::uint8_t green, std::uint8_t blue) const {
+        const std::uint32_t pixel =
+            0xff000000u | std::uint32_t(red) << 16 | std::uint32_t(green) << 8 | blue;
+        std::fill_n(topLeft + v * pixelsPerLine, kStripWidth, pixel);
+    }
+};
 
-PixelBuffer DrawHueStrip(bool webSafeOnly) {
-    PixelBuffer buffer(kStripWidth, kStripHeight);
+template <typename Sink> void hueRows(const Sink& sink, bool webSafeOnly) {
     // Segments end at floor(k * 42.5): 127.5 and 212.5 round down here.
     for (int v = 0; v < kStripHeight; ++v) {
         std::uint8_t red, green, blue;
@@ -43,14 +57,13 @@ PixelBuffer DrawHueStrip(bool webSafeOnly) {
         } else {
             red = 255, green = store(255 - 6 * (v - 212.5), webSafeOnly), blue = 0;
         }
-        fillRow(buffer, v, red, green, blue);
+        sink(v, red, green, blue);
     }
-    return buffer;
 }
 
-PixelBuffer DrawSaturationStrip(std::int16_t R, std::int16_t G, std::int16_t B, float b,
-                                bool webSafeOnly) {
-    PixelBuffer buffer(kStripWidth, kStripHeight);
+template <typename Sink>
+void saturationRows(const Sink& sink, std::int16_t R, std::int16_t G, std::int16_t B, float b,
+                    bool webSafeOnly) {
     const double bright = b;
     auto channel = [&](double c, int v) {
         const double f = toFloat(1 - v / 255.0);
@@ -58,18 +71,52 @@ PixelBuffer DrawSaturationStrip(std::int16_t R, std::int16_t G, std::int16_t B, 
         return store(a * bright, webSafeOnly);
     };
     for (int v = 0; v < kStripHeight; ++v)
-        fillRow(buffer, v, channel(R, v), channel(G, v), channel(B, v));
+        sink(v, channel(R, v), channel(G, v), channel(B, v));
+}
+
+template <typename Sink>
+void brightnessRows(const Sink& sink, std::int16_t R, std::int16_t G, std::int16_t B,
+                    bool webSafeOnly) {
+    auto channel = [&](double c, int v) {
+        return store(roundHalfEven(c - c * v / 255), webSafeOnly);
+    };
+    for (int v = 0; v < kStripHeight; ++v)
+        sink(v, channel(R, v), channel(G, v), channel(B, v));
+}
+
+} // namespace
+
+PixelBuffer DrawHueStrip(bool webSafeOnly) {
+    PixelBuffer buffer(kStripWidth, kStripHeight);
+    hueRows(BufferSink{buffer}, webSafeOnly);
+    return buffer;
+}
+
+PixelBuffer DrawSaturationStrip(std::int16_t R, std::int16_t G, std::int16_t B, float b,
+                                bool webSafeOnly) {
+    PixelBuffer buffer(kStripWidth, kStripHeight);
+    saturationRows(BufferSink{buffer}, R, G, B, b, webSafeOnly);
     return buffer;
 }
 
 PixelBuffer DrawBrightnessStrip(std::int16_t R, std::int16_t G, std::int16_t B, bool webSafeOnly) {
     PixelBuffer buffer(kStripWidth, kStripHeight);
-    auto channel = [&](double c, int v) {
-        return store(roundHalfEven(c - c * v / 255), webSafeOnly);
-    };
-    for (int v = 0; v < kStripHeight; ++v)
-        fillRow(buffer, v, channel(R, v), channel(G, v), channel(B, v));
+    brightnessRows(BufferSink{buffer}, R, G, B, webSafeOnly);
     return buffer;
+}
+
+void PlaceHueStrip(std::uint32_t* topLeft, std::ptrdiff_t pixelsPerLine, bool webSafeOnly) {
+    hueRows(PixelSink{topLeft, pixelsPerLine}, webSafeOnly);
+}
+
+void PlaceSaturationStrip(std::uint32_t* topLeft, std::ptrdiff_t pixelsPerLine, std::int16_t R,
+                          std::int16_t G, std::int16_t B, float b, bool webSafeOnly) {
+    saturationRows(PixelSink{topLeft, pixelsPerLine}, R, G, B, b, webSafeOnly);
+}
+
+void PlaceBrightnessStrip(std::uint32_t* topLeft, std::ptrdiff_t pixelsPerLine, std::int16_t R,
+                          std::int16_t G, std::int16_t B, bool webSafeOnly) {
+    brightnessRows(PixelSink{topLeft, pixelsPerLine}, R, G, B, webSafeOnly);
 }
 
 } // namespace tinqua::modColorBox

@@ -119,6 +119,8 @@ private slots:
     void hueFieldEveryChannelValue();
     void fieldsLandAsTheirBuffers_data();
     void fieldsLandAsTheirBuffers();
+    void stripsLandAsTheirBuffers_data();
+    void stripsLandAsTheirBuffers();
     void hueStripRows_data();
     void hueStripRows();
     void saturationStripEnds();
@@ -384,6 +386,36 @@ void tst_PickerRendering::fieldsLandAsTheirBuffers() {
                 QFAIL(qPrintable(QString("other format pixel %1,%2").arg(x).arg(y)));
         }
     }
+}
+
+void tst_PickerRendering::stripsLandAsTheirBuffers_data() {
+    QTest::addColumn<QString>("strip");
+    QTest::addColumn<bool>("web");
+    for (bool web : {false, true})
+        for (const char* strip : {"hue strip", "saturation strip", "brightness strip"})
+            QTest::addRow("%s %s", strip, web ? "web" : "all") << QString(strip) << web;
+}
+
+// Straight into the 32-bit back buffer, or through the 24-bit buffer on a
+// back buffer of another format: the same pixels, frame included.
+void tst_PickerRendering::stripsLandAsTheirBuffers() {
+    QFETCH(QString, strip);
+    QFETCH(bool, web);
+    QImage other(320, 290, QImage::Format_RGB888);
+    other.fill(QColor::fromRgb(kBackground));
+    PickerSurface otherSurface(other, kShadow, kLight, [] {});
+    otherSurface.setWebSafeOnly(web);
+    paint(strip, web);
+    if (strip == "hue strip")
+        otherSurface.DrawHueStrip();
+    else if (strip == "saturation strip")
+        otherSurface.DrawSaturationStrip(77, 255, 0, 0.66f);
+    else
+        otherSurface.DrawBrightnessStrip(200, 100, 50);
+    for (int y = 0; y < m_image.height(); ++y)
+        for (int x = 270; x < 300; ++x)
+            if (at(x, y) != (other.pixel(x, y) | 0xff000000u))
+                QFAIL(qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
 }
 
 void tst_PickerRendering::hueStripRows_data() {
