@@ -110,7 +110,7 @@ END {
     printf "%-28s %10s %10s %10s\n", "median", "program", "floor", "ratio"
     printf "%-28s %10.1f %10.1f %10.3f\n", "exec to mapped, ms", median(pm, n), median(fm, n), median(rm, n)
     printf "%-28s %10.1f %10.1f %10.3f\n", "CPU by then, ms", median(pc, n), median(fc, n), median(rc, n)
-    if (pr[1] > 0) {
+    if (pi[1] >= 0) {
         printf "%-28s %10.1f %10.1f\n", "RSS after 2 s, MB", median(pr, n) / 1024, median(fr, n) / 1024
         printf "%-28s %10.2f %10.2f\n", "idle CPU over 3 s, ms", median(pi, n), median(fi, n)
         printf "%-28s %10d %10d\n", "idle context switches", median(ps, n), median(fs, n)

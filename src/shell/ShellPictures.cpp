@@ -1,5 +1,7 @@
 #include "ShellPictures.h"
 
+#include <QImageReader>
+
 // Resources of a static library are only linked in when something registers them.
 static void registerShellResources() {
     static const bool registered = [] {
@@ -14,8 +16,13 @@ namespace tinqua::ShellPictures {
 QIcon programIcon() {
     registerShellResources();
     QIcon icon;
-    for (const int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/shell/tinqua-%1.png").arg(size), QSize(size, size));
+    // Read as PNG by name: guessing the format of each file asks every image
+    // plugin, which cost more at start-up than the window's own widgets.
+    for (const int size : {16, 32, 48}) {
+        QImageReader reader(QStringLiteral(":/shell/tinqua-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 
