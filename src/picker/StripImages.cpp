@@ -1,8 +1,11 @@
 #include "StripImages.h"
 
 #include "ChannelStore.h"
+#include "SimdClones.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace tinqua::modColorBox {
 
@@ -61,27 +64,73 @@ template <typename Sink> void hueRows(const Sink& sink, bool webSafeOnly) {
     }
 }
 
+// One channel of a strip, all rows at once: plain loops over arrays that the
+// compiler vectorises. `value` maps a row v to the channel's value.
+template <bool Web, typename Value>
+TINQUA_ROW_INLINE void channelColumn(const Value& value, std::uint8_t* out) {
+    std::array<std::int32_t, kStripHeight> values;
+    for (int v = 0; v < kStripHeight; ++v)
+        values[v] = picker::storedValue<Web>(value(v));
+    std::array<std::uint8_t, kStripHeight> bytes;
+    for (int v = 0; v < kStripHeight; ++v)
+        bytes[v] = static_cast<std::uint8_t>(values[v]);
+    std::memcpy(out, bytes.data(), kStripHeight);
+}
+
+template <typename Value>
+TINQUA_ROW_INLINE void channelColumn(const Value& value, bool web, std::uint8_t* out) {
+    if (web)
+        channelColumn<true>(value, out);
+    else
+        channelColumn<false>(value, out);
+}
+
+struct StripColors {
+    std::uint8_t red[kStripHeight], green[kStripHeight], blue[kStripHeight];
+};
+
+TINQUA_SIMD_CLONES void saturationColors(StripColors& colors, const double (&rgb)[3], double bright,
+                                         bool web) {
+    double f[kStripHeight];
+    for (int v = 0; v < kStripHeight; ++v)
+        f[v] = toFloat(1 - v / 255.0);
+    std::uint8_t* out[3] = {colors.red, colors.green, colors.blue};
+    for (int channel = 0; channel < 3; ++channel) {
+        const double c = rgb[channel];
+        channelColumn([&](int v) { return roundHalfEven(c * f[v] + v) * bright; }, web,
+                      out[channel]);
+    }
+}
+
+TINQUA_SIMD_CLONES void brightnessColors(StripColors& colors, const double (&rgb)[3], bool web) {
+    std::uint8_t* out[3] = {colors.red, colors.green, colors.blue};
+    for (int channel = 0; channel < 3; ++channel) {
+        const double c = rgb[channel];
+        channelColumn([&](int v) { return roundHalfEven(c - c * v / 255); }, web, out[channel]);
+    }
+}
+
+template <typename Sink> void colorRows(const Sink& sink, const StripColors& colors) {
+    for (int v = 0; v < kStripHeight; ++v)
+        sink(v, colors.red[v], colors.green[v], colors.blue[v]);
+}
+
 template <typename Sink>
 void saturationRows(const Sink& sink, std::int16_t R, std::int16_t G, std::int16_t B, float b,
                     bool webSafeOnly) {
-    const double bright = b;
-    auto channel = [&](double c, int v) {
-        const double f = toFloat(1 - v / 255.0);
-        const double a = roundHalfEven(c * f + v);
-        return store(a * bright, webSafeOnly);
-    };
-    for (int v = 0; v < kStripHeight; ++v)
-        sink(v, channel(R, v), channel(G, v), channel(B, v));
+    StripColors colors;
+    const double rgb[3] = {static_cast<double>(R), static_cast<double>(G), static_cast<double>(B)};
+    saturationColors(colors, rgb, b, webSafeOnly);
+    colorRows(sink, colors);
 }
 
 template <typename Sink>
 void brightnessRows(const Sink& sink, std::int16_t R, std::int16_t G, std::int16_t B,
                     bool webSafeOnly) {
-    auto channel = [&](double c, int v) {
-        return store(roundHalfEven(c - c * v / 255), webSafeOnly);
-    };
-    for (int v = 0; v < kStripHeight; ++v)
-        sink(v, channel(R, v), channel(G, v), channel(B, v));
+    StripColors colors;
+    const double rgb[3] = {static_cast<double>(R), static_cast<double>(G), static_cast<double>(B)};
+    brightnessColors(colors, rgb, webSafeOnly);
+    colorRows(sink, colors);
 }
 
 } // namespace
