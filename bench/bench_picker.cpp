@@ -46,6 +46,19 @@ void BM_Memset192K(benchmark::State& state) {
 }
 BENCHMARK(BM_Memset192K);
 
+// The yardstick of the strips: a memset of a strip buffer (256 rows of 48 bytes).
+void BM_Memset12K(benchmark::State& state) {
+    std::vector<std::uint8_t> bytes(256 * 48);
+    int value = 0;
+    for (auto _ : state) {
+        std::memset(bytes.data(), ++value & 0xff, bytes.size());
+        benchmark::DoNotOptimize(bytes.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_Memset12K);
+
 // arg 0: 0 = hue, 1 = saturation, 2 = brightness; arg 1: web-safe only.
 PixelBuffer buildField(int kind, bool web) {
     switch (kind) {
@@ -66,15 +79,24 @@ void BM_FieldBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_FieldBuild)->ArgsProduct({{0, 1, 2}, {0, 1}})->ArgNames({"mode", "web"});
 
+// As the picker paints a field: straight onto the back buffer.
 void BM_FieldBuildAndPlace(benchmark::State& state) {
     QImage image = backBuffer();
     const int kind = static_cast<int>(state.range(0));
+    const bool web = state.range(1) != 0;
+    auto* topLeft = reinterpret_cast<std::uint32_t*>(image.scanLine(10)) + 10;
+    const std::ptrdiff_t perLine = image.bytesPerLine() / 4;
     for (auto _ : state) {
-        PixelBuffer buffer = buildField(kind, state.range(1) != 0);
-        if (kind == 0)
-            PaintPixelBuffer(image, buffer, 10, 10, 256, 256, true);
-        else
-            PaintPixelBuffer(image, buffer, 265, 10, -256, 256, true);
+        switch (kind) {
+        case 0:
+            modColorBox::PlaceHueField(topLeft, perLine, 255, 0, 123, web);
+            break;
+        case 1:
+            modColorBox::PlaceSaturationField(topLeft, perLine, 0.37f, web);
+            break;
+        default:
+            modColorBox::PlaceBrightnessField(topLeft, perLine, 0.81f, web);
+        }
         benchmark::DoNotOptimize(image.constBits());
         benchmark::ClobberMemory();
     }
@@ -103,11 +125,32 @@ PixelBuffer buildStrip(int kind, bool web) {
     }
 }
 
-void BM_StripBuildAndPlace(benchmark::State& state) {
-    QImage image = backBuffer();
+void BM_StripBuild(benchmark::State& state) {
     for (auto _ : state) {
         PixelBuffer buffer = buildStrip(static_cast<int>(state.range(0)), state.range(1) != 0);
-        PaintPixelBuffer(image, buffer, 277, 265, 15, -256, true);
+        benchmark::DoNotOptimize(buffer.bytes().data());
+    }
+}
+BENCHMARK(BM_StripBuild)->ArgsProduct({{0, 1, 2}, {0, 1}})->ArgNames({"mode", "web"});
+
+// As the picker paints a strip: straight onto the back buffer.
+void BM_StripBuildAndPlace(benchmark::State& state) {
+    QImage image = backBuffer();
+    const int kind = static_cast<int>(state.range(0));
+    const bool web = state.range(1) != 0;
+    auto* topLeft = reinterpret_cast<std::uint32_t*>(image.scanLine(10)) + 277;
+    const std::ptrdiff_t perLine = image.bytesPerLine() / 4;
+    for (auto _ : state) {
+        switch (kind) {
+        case 0:
+            modColorBox::PlaceHueStrip(topLeft, perLine, web);
+            break;
+        case 1:
+            modColorBox::PlaceSaturationStrip(topLeft, perLine, 255, 0, 123, 0.66f, web);
+            break;
+        default:
+            modColorBox::PlaceBrightnessStrip(topLeft, perLine, 200, 100, 50, web);
+        }
         benchmark::DoNotOptimize(image.constBits());
         benchmark::ClobberMemory();
     }

@@ -19,12 +19,6 @@ void applyDefaultKey(std::string& key) {
         key = kDefaultKey;
 }
 
-// A number as the program's number-to-text conversion writes it: a blank
-// stands where the sign of a number that is not negative would be.
-std::string numberText(int value) {
-    return value < 0 ? std::to_string(value) : " " + std::to_string(value);
-}
-
 // A group of the digit string as a number; anything but plain digits (a
 // minus sign left by a last piece below 100) is not a number.
 std::optional<std::int64_t> groupValue(std::string_view group) {
@@ -63,32 +57,39 @@ std::string DecodeText(std::string_view encoded, std::string& key) {
     applyDefaultKey(key);
     const std::int64_t keyNumber = KeyNumber(key);
 
+    // Built in place: this runs for every line of the named colour file at
+    // start-up, and a string per piece cost more than the whole decoding.
     std::string digits;
-    digits.reserve(encoded.size() * 2);
+    digits.reserve(encoded.size() * 3);
     for (std::size_t i = 0; i < encoded.size(); ++i) {
         const bool last = i + 1 == encoded.size();
         const int piece = codeOf(encoded[i]) - kPairOffset;
-        if (piece < 0 && !last)
+        // A negative piece is refused, or (the last one) leaves a minus sign
+        // that no group below accepts.
+        if (piece < 0)
             return {};
-        std::string text = StripBlanks(numberText(piece));
         // The last piece may be a lone digit of an odd digit count, so it
         // never gets its zero back here; the grouping below restores it.
-        if (!last && text.size() == 1)
-            text.insert(0, 1, '0');
-        digits += text;
+        if (piece >= 100)
+            digits.push_back(static_cast<char>('0' + piece / 100));
+        if (piece >= 10 || !last)
+            digits.push_back(static_cast<char>('0' + piece / 10 % 10));
+        digits.push_back(static_cast<char>('0' + piece % 10));
     }
     if (digits.size() < 3)
         return {};
 
     std::string plain;
     plain.reserve(digits.size() / 3 + 1);
-    for (std::size_t pos = 0; pos < digits.size(); pos += 3) {
-        std::string group = digits.substr(pos, 3);
-        if (group.size() < 3)
-            group.insert(group.size() - 1, 1, '0');
-        const std::optional<std::int64_t> value = groupValue(group);
+    const std::string_view all(digits);
+    for (std::size_t pos = 0; pos < all.size(); pos += 3) {
+        std::string_view group = all.substr(pos, 3);
+        std::optional<std::int64_t> value = groupValue(group);
         if (!value)
             return {};
+        // A short last group gets a zero before its last digit.
+        if (group.size() == 2)
+            *value = (group[0] - '0') * 100 + (group[1] - '0');
         const std::int64_t code = *value - keyNumber;
         if (code < 0 || code > 255)
             return {};

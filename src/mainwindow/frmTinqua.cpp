@@ -91,7 +91,8 @@ frmTinqua::~frmTinqua() {
 }
 
 void frmTinqua::Form_Load() {
-    createSysTray();
+    if (!trayAfterFirstFrame_)
+        createSysTray();
     picker_->InitPicker();
     modMain::SetTopMost(this, 0);
     setOuterHeightTwips(kShortHeightTwips);
@@ -281,6 +282,13 @@ void frmTinqua::cmdAbout_Click() {
 void frmTinqua::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, backBuffer_);
+    if (trayAfterFirstFrame_) {
+        trayAfterFirstFrame_ = false;
+        QTimer::singleShot(0, this, [this] {
+            if (!m_frmSysTray && !unloading_)
+                createSysTray();
+        });
+    }
 }
 
 void frmTinqua::mousePressEvent(QMouseEvent* event) {

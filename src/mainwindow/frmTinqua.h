@@ -60,6 +60,9 @@ public:
 
     // The start-up of the window, before it is shown.
     void Form_Load();
+    // Makes Form_Load leave the tray icon until the window's first frame is
+    // painted: nothing of it shows in that frame, and it costs bus calls.
+    void setTrayAfterFirstFrame() { trayAfterFirstFrame_ = true; }
 
     void SaveSettings();
     void ShowMainWindow();
@@ -136,6 +139,7 @@ private:
     int outerHeightTwips_ = kShortHeightTwips;
     int storedPickerType_ = 1;
     bool unloading_ = false;
+    bool trayAfterFirstFrame_ = false;
     bool rgbEdited_ = false;
     bool hexChanging_ = false;
     bool hexSetting_ = false;

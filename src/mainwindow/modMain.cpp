@@ -76,6 +76,7 @@ int Main(int argc, char** argv) {
     frmTinqua window(options);
     QObject::connect(&window, &frmTinqua::unloaded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    window.setTrayAfterFirstFrame();
     window.Form_Load();
     window.show();
     return app.exec();

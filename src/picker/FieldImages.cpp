@@ -90,31 +90,32 @@ TINQUA_ROW_INLINE void interleave(const Line& blue, const Line& green, const Lin
 }
 
 // Stored values (0..255) to bytes. Rounding and clamping in one loop and
-// narrowing in another vectorise better than one loop doing both.
+// narrowing in another vectorise better than one loop doing both; the bytes
+// go to a local array first, as stores through a byte pointer could alias
+// the values and keep the loop scalar.
 template <std::size_t N>
 TINQUA_ROW_INLINE void narrow(const std::array<std::int32_t, N>& values, std::uint8_t* out) {
+    std::array<std::uint8_t, N> bytes;
     for (std::size_t k = 0; k < N; ++k)
-        out[k] = static_cast<std::uint8_t>(values[k]);
+        bytes[k] = static_cast<std::uint8_t>(values[k]);
+    std::memcpy(out, bytes.data(), N);
 }
 
 // A row of a mirrored field (buffer column c is i = c) from its max and min
 // bytes and the stored ramp for the rising and falling bases.
-TINQUA_ROW_INLINE void writeSegmentedRow(std::uint8_t* row, std::uint8_t maxByte,
-                                         std::uint8_t minByte,
-                                         const std::uint8_t (&rising)[kRunLength],
-                                         const std::uint8_t (&falling)[kRunLength]) {
+TINQUA_ROW_INLINE void segmentedRow(Line (&channels)[3], std::uint8_t maxByte, std::uint8_t minByte,
+                                    const std::uint8_t (&rising)[kRunLength],
+                                    const std::uint8_t (&falling)[kRunLength]) {
     Line ramp;
     for (const HueSegment& segment : kSegments)
         std::memcpy(ramp.data() + segment.first, segment.rising ? rising : falling,
                     segment.last - segment.first + 1);
-    Line channels[3];
     for (int channel = 0; channel < 3; ++channel) {
         const auto& mask = kRoleMasks[channel];
         for (int i = 0; i < kFieldSize; ++i)
             channels[channel][i] =
                 (mask[Max][i] & maxByte) | (mask[Min][i] & minByte) | (mask[Ramp][i] & ramp[i]);
     }
-    interleave(channels[0], channels[1], channels[2], row);
 }
 
 template <bool Web> TINQUA_ROW_INLINE void hueLine(Line& out, double base, double step) {
@@ -125,7 +126,34 @@ template <bool Web> TINQUA_ROW_INLINE void hueLine(Line& out, double base, doubl
     narrow(values, out.data());
 }
 
-TINQUA_SIMD_CLONES void buildHueField(PixelBuffer& buffer, const double (&color)[3], bool web) {
+// For a channel C in 0..255 the value at row j is exactly N / 65025 with
+// N = (255 - j) * (255 * C + i * (255 - C)); an odd denominator never puts it
+// (or its 51st part) on a half, and the double formula lies far closer to it
+// than to a half, so both round alike (checked for every C, j and i). Integer
+// division by a constant vectorises; the double formula stays for channels
+// outside 0..255.
+template <bool Web> TINQUA_ROW_INLINE void hueLineExact(Line& out, std::uint32_t C, int j) {
+    const std::uint32_t w = static_cast<std::uint32_t>(kFieldSize - 1 - j);
+    const std::uint32_t first = 2 * w * 255 * C; // 2N at i = 0
+    const std::uint32_t per = 2 * w * (255 - C); // and its growth per step of i
+    constexpr std::uint32_t half = Web ? 65025 * 51 : 65025;
+    std::array<std::uint32_t, kFieldSize> values;
+    for (int col = 0; col < kFieldSize; ++col) {
+        const std::uint32_t twiceN = first + per * static_cast<std::uint32_t>(kFieldSize - 1 - col);
+        const std::uint32_t steps = (twiceN + half) / (2 * half);
+        values[col] = Web ? 51 * steps : steps;
+    }
+    for (int col = 0; col < kFieldSize; ++col)
+        out[col] = static_cast<std::uint8_t>(values[col]);
+}
+
+bool inByteRange(double c) {
+    return c >= 0 && c <= 255;
+}
+
+template <typename Sink>
+TINQUA_ROW_INLINE void buildHueRows(const Sink& sink, const double (&color)[3], bool web) {
+    const bool exact = inByteRange(color[0]) && inByteRange(color[1]) && inByteRange(color[2]);
     for (int j = 0; j < kFieldSize; ++j) {
         const double top = 255 - j;
         Line channels[3];
@@ -135,12 +163,16 @@ TINQUA_SIMD_CLONES void buildHueField(PixelBuffer& buffer, const double (&color)
             const double step = (top - base) / 255;
             if (step == 0) // a channel at 255: i * 0 + base is base all along the row
                 channels[channel].fill(store(base, web));
+            else if (exact && web)
+                hueLineExact<true>(channels[channel], static_cast<std::uint32_t>(c), j);
+            else if (exact)
+                hueLineExact<false>(channels[channel], static_cast<std::uint32_t>(c), j);
             else if (web)
                 hueLine<true>(channels[channel], base, step);
             else
                 hueLine<false>(channels[channel], base, step);
         }
-        interleave(channels[0], channels[1], channels[2], buffer.row(rowOfJ(j)));
+        sink(j, channels);
     }
 }
 
@@ -150,15 +182,16 @@ template <bool Web, typename Value>
 TINQUA_ROW_INLINE void rampRuns(const Value& value, std::uint8_t (&rising)[kRunLength],
                                 std::uint8_t (&falling)[kRunLength]) {
     std::array<std::int32_t, kRunLength> up, down;
-    for (int k = 0; k < kRunLength; ++k) {
+    for (int k = 0; k < kRunLength; ++k)
         up[k] = storedValue<Web>(value(risingBase(k)));
+    for (int k = 0; k < kRunLength; ++k)
         down[k] = storedValue<Web>(value(fallingBase(k)));
-    }
     narrow(up, rising);
     narrow(down, falling);
 }
 
-TINQUA_SIMD_CLONES void buildSaturationField(PixelBuffer& buffer, double s, bool web) {
+template <typename Sink>
+TINQUA_ROW_INLINE void buildSaturationRows(const Sink& sink, double s, bool web) {
     const double unsat = 1 - s;
     for (int j = 0; j < kFieldSize; ++j) {
         const int V = 255 - j;
@@ -172,12 +205,14 @@ TINQUA_SIMD_CLONES void buildSaturationField(PixelBuffer& buffer, double s, bool
             rampRuns<true>(value, rising, falling);
         else
             rampRuns<false>(value, rising, falling);
-        writeSegmentedRow(buffer.row(rowOfJ(j)), store(V, web), store(unsat * V, web), rising,
-                          falling);
+        Line channels[3];
+        segmentedRow(channels, store(V, web), store(unsat * V, web), rising, falling);
+        sink(j, channels);
     }
 }
 
-TINQUA_SIMD_CLONES void buildBrightnessField(PixelBuffer& buffer, double b, bool web) {
+template <typename Sink>
+TINQUA_ROW_INLINE void buildBrightnessRows(const Sink& sink, double b, bool web) {
     const std::uint8_t maxByte = store(255 * b, web);
     for (int j = 0; j < kFieldSize; ++j) {
         const double f = 1 - j / 255.0;
@@ -187,8 +222,60 @@ TINQUA_SIMD_CLONES void buildBrightnessField(PixelBuffer& buffer, double b, bool
             rampRuns<true>(value, rising, falling);
         else
             rampRuns<false>(value, rising, falling);
-        writeSegmentedRow(buffer.row(rowOfJ(j)), maxByte, store(j * b, web), rising, falling);
+        Line channels[3];
+        segmentedRow(channels, maxByte, store(j * b, web), rising, falling);
+        sink(j, channels);
     }
+}
+
+// Rows into a bottom-up 24-bit buffer.
+struct BufferSink {
+    PixelBuffer& buffer;
+    TINQUA_ROW_INLINE void operator()(int j, const Line (&channels)[3]) const {
+        interleave(channels[0], channels[1], channels[2], buffer.row(rowOfJ(j)));
+    }
+};
+
+// Rows straight onto 0xffRRGGBB pixels, top row first; Mirrored shows buffer
+// column c at 255 - c.
+template <bool Mirrored> struct PixelSink {
+    std::uint32_t* top;
+    std::ptrdiff_t pixelsPerLine;
+    TINQUA_ROW_INLINE void operator()(int j, const Line (&channels)[3]) const {
+        std::uint32_t* __restrict line = top + j * pixelsPerLine;
+        for (int d = 0; d < kFieldSize; ++d) {
+            const int c = Mirrored ? kFieldSize - 1 - d : d;
+            line[d] = 0xff000000u | std::uint32_t(channels[2][c]) << 16 |
+                      std::uint32_t(channels[1][c]) << 8 | channels[0][c];
+        }
+    }
+};
+
+TINQUA_SIMD_CLONES void buildHueField(PixelBuffer& buffer, const double (&color)[3], bool web) {
+    buildHueRows(BufferSink{buffer}, color, web);
+}
+
+TINQUA_SIMD_CLONES void buildSaturationField(PixelBuffer& buffer, double s, bool web) {
+    buildSaturationRows(BufferSink{buffer}, s, web);
+}
+
+TINQUA_SIMD_CLONES void buildBrightnessField(PixelBuffer& buffer, double b, bool web) {
+    buildBrightnessRows(BufferSink{buffer}, b, web);
+}
+
+TINQUA_SIMD_CLONES void placeHueField(std::uint32_t* top, std::ptrdiff_t pixelsPerLine,
+                                      const double (&color)[3], bool web) {
+    buildHueRows(PixelSink<false>{top, pixelsPerLine}, color, web);
+}
+
+TINQUA_SIMD_CLONES void placeSaturationField(std::uint32_t* top, std::ptrdiff_t pixelsPerLine,
+                                             double s, bool web) {
+    buildSaturationRows(PixelSink<true>{top, pixelsPerLine}, s, web);
+}
+
+TINQUA_SIMD_CLONES void placeBrightnessField(std::uint32_t* top, std::ptrdiff_t pixelsPerLine,
+                                             double b, bool web) {
+    buildBrightnessRows(PixelSink<true>{top, pixelsPerLine}, b, web);
 }
 
 } // namespace
@@ -211,6 +298,23 @@ PixelBuffer DrawBrightnessField(float b, bool webSafeOnly) {
     PixelBuffer buffer(kFieldSize, kFieldSize);
     buildBrightnessField(buffer, b, webSafeOnly);
     return buffer;
+}
+
+void PlaceHueField(std::uint32_t* topLeft, std::ptrdiff_t pixelsPerLine, std::int16_t R,
+                   std::int16_t G, std::int16_t B, bool webSafeOnly) {
+    const double color[3] = {static_cast<double>(B), static_cast<double>(G),
+                             static_cast<double>(R)};
+    placeHueField(topLeft, pixelsPerLine, color, webSafeOnly);
+}
+
+void PlaceSaturationField(std::uint32_t* topLeft, std::ptrdiff_t pixelsPerLine, float s,
+                          bool webSafeOnly) {
+    placeSaturationField(topLeft, pixelsPerLine, s, webSafeOnly);
+}
+
+void PlaceBrightnessField(std::uint32_t* topLeft, std::ptrdiff_t pixelsPerLine, float b,
+                          bool webSafeOnly) {
+    placeBrightnessField(topLeft, pixelsPerLine, b, webSafeOnly);
 }
 
 } // namespace tinqua::modColorBox

@@ -38,27 +38,77 @@ void PickerSurface::setPresent(std::function<void()> present) {
 }
 
 void PickerSurface::DrawHueField(std::int16_t R, std::int16_t G, std::int16_t B) {
-    paintField(modColorBox::DrawHueField(R, G, B, m_webSafeOnly), false);
+    if (std::uint32_t* topLeft = fieldPixels())
+        modColorBox::PlaceHueField(topLeft, pixelsPerLine(), R, G, B, m_webSafeOnly);
+    else
+        paintField(modColorBox::DrawHueField(R, G, B, m_webSafeOnly), false);
+    DrawSelFrame();
 }
 
 void PickerSurface::DrawSaturationField(float s) {
-    paintField(modColorBox::DrawSaturationField(s, m_webSafeOnly), true);
+    if (std::uint32_t* topLeft = fieldPixels())
+        modColorBox::PlaceSaturationField(topLeft, pixelsPerLine(), s, m_webSafeOnly);
+    else
+        paintField(modColorBox::DrawSaturationField(s, m_webSafeOnly), true);
+    DrawSelFrame();
 }
 
 void PickerSurface::DrawBrightnessField(float b) {
-    paintField(modColorBox::DrawBrightnessField(b, m_webSafeOnly), true);
+    if (std::uint32_t* topLeft = fieldPixels())
+        modColorBox::PlaceBrightnessField(topLeft, pixelsPerLine(), b, m_webSafeOnly);
+    else
+        paintField(modColorBox::DrawBrightnessField(b, m_webSafeOnly), true);
+    DrawSelFrame();
+}
+
+// The images are built straight into the back buffer when it is 32-bit and
+// holds the whole image (right and bottom inclusive); anything else goes
+// through the 24-bit buffers.
+std::uint32_t* PickerSurface::pixelsFor(int left, int top, int right, int bottom) {
+    const QImage::Format format = m_target->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+        format != QImage::Format_ARGB32_Premultiplied)
+        return nullptr;
+    if (m_target->width() <= right || m_target->height() <= bottom)
+        return nullptr;
+    return reinterpret_cast<std::uint32_t*>(m_target->scanLine(top)) + left;
+}
+
+std::uint32_t* PickerSurface::fieldPixels() {
+    return pixelsFor(FieldRect.left, FieldRect.top, FieldRect.right, FieldRect.bottom);
+}
+
+std::uint32_t* PickerSurface::stripPixels() {
+    return pixelsFor(StripRect.left, StripRect.top, StripRect.left + kStripWidth - 1,
+                     StripRect.top + kImageSize - 1);
+}
+
+std::ptrdiff_t PickerSurface::pixelsPerLine() const {
+    return m_target->bytesPerLine() / 4;
 }
 
 void PickerSurface::DrawHueStrip() {
-    paintStrip(modColorBox::DrawHueStrip(m_webSafeOnly));
+    if (std::uint32_t* topLeft = stripPixels())
+        modColorBox::PlaceHueStrip(topLeft, pixelsPerLine(), m_webSafeOnly);
+    else
+        paintStrip(modColorBox::DrawHueStrip(m_webSafeOnly));
+    DrawStripFrame();
 }
 
 void PickerSurface::DrawSaturationStrip(std::int16_t R, std::int16_t G, std::int16_t B, float b) {
-    paintStrip(modColorBox::DrawSaturationStrip(R, G, B, b, m_webSafeOnly));
+    if (std::uint32_t* topLeft = stripPixels())
+        modColorBox::PlaceSaturationStrip(topLeft, pixelsPerLine(), R, G, B, b, m_webSafeOnly);
+    else
+        paintStrip(modColorBox::DrawSaturationStrip(R, G, B, b, m_webSafeOnly));
+    DrawStripFrame();
 }
 
 void PickerSurface::DrawBrightnessStrip(std::int16_t R, std::int16_t G, std::int16_t B) {
-    paintStrip(modColorBox::DrawBrightnessStrip(R, G, B, m_webSafeOnly));
+    if (std::uint32_t* topLeft = stripPixels())
+        modColorBox::PlaceBrightnessStrip(topLeft, pixelsPerLine(), R, G, B, m_webSafeOnly);
+    else
+        paintStrip(modColorBox::DrawBrightnessStrip(R, G, B, m_webSafeOnly));
+    DrawStripFrame();
 }
 
 void PickerSurface::DrawSelFrame() {
@@ -87,14 +137,12 @@ void PickerSurface::paintField(const PixelBuffer& buffer, bool mirrored) {
     else
         PaintPixelBuffer(*m_target, buffer, FieldRect.left, FieldRect.top, kImageSize, kImageSize,
                          true);
-    DrawSelFrame();
 }
 
 void PickerSurface::paintStrip(const PixelBuffer& buffer) {
     // Upside down: the first memory row is the top window row.
     PaintPixelBuffer(*m_target, buffer, StripRect.left, StripRect.bottom, kStripWidth, -kImageSize,
                      true);
-    DrawStripFrame();
 }
 
 void PickerSurface::present() {

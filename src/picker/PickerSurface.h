@@ -9,6 +9,7 @@
 
 #include <QColor>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -51,6 +52,12 @@ public:
 
 private:
     void paintField(const PixelBuffer& buffer, bool mirrored);
+    // The back buffer's pixel at the field's top-left, or null when the field
+    // cannot be written there directly.
+    std::uint32_t* fieldPixels();
+    std::uint32_t* stripPixels();
+    std::uint32_t* pixelsFor(int left, int top, int right, int bottom);
+    std::ptrdiff_t pixelsPerLine() const;
     void paintStrip(const PixelBuffer& buffer);
     void present();
 

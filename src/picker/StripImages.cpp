@@ -1,6 +1,11 @@
 #include "StripImages.h"
 
 #include "ChannelStore.h"
+#include "SimdClones.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace tinqua::modColorBox {
 
@@ -14,19 +19,31 @@ constexpr int kStripHeight = 256;
 // same colour.
 constexpr int kPixelsPerRow = 16;
 
-void fillRow(PixelBuffer& buffer, int v, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
-    std::uint8_t* row = buffer.row(v);
-    for (int pixel = 0; pixel < kPixelsPerRow; ++pixel) {
-        row[3 * pixel] = blue;
-        row[3 * pixel + 1] = green;
-        row[3 * pixel + 2] = red;
+// Rows into a strip buffer.
+struct BufferSink {
+    PixelBuffer& buffer;
+    void operator()(int v, std::uint8_t red, std::uint8_t green, std::uint8_t blue) const {
+        std::uint8_t* row = buffer.row(v);
+        for (int pixel = 0; pixel < kPixelsPerRow; ++pixel) {
+            row[3 * pixel] = blue;
+            row[3 * pixel + 1] = green;
+            row[3 * pixel + 2] = red;
+        }
     }
-}
+};
 
-} // namespace
+// Rows straight onto 0xffRRGGBB pixels, row v at window row top + v.
+struct PixelSink {
+    std::uint32_t* topLeft;
+    std::ptrdiff_t pixelsPerLine;
+    void operator()(int v, std::uint8_t red, std::uint8_t green, std::uint8_t blue) const {
+        const std::uint32_t pixel =
+            0xff000000u | std::uint32_t(red) << 16 | std::uint32_t(green) << 8 | blue;
+        std::fill_n(topLeft + v * pixelsPerLine, kStripWidth, pixel);
+    }
+};
 
-PixelBuffer DrawHueStrip(bool webSafeOnly) {
-    PixelBuffer buffer(kStripWidth, kStripHeight);
+template <typename Sink> void hueRows(const Sink& sink, bool webSafeOnly) {
     // Segments end at floor(k * 42.5): 127.5 and 212.5 round down here.
     for (int v = 0; v < kStripHeight; ++v) {
         std::uint8_t red, green, blue;
@@ -43,33 +60,112 @@ PixelBuffer DrawHueStrip(bool webSafeOnly) {
         } else {
             red = 255, green = store(255 - 6 * (v - 212.5), webSafeOnly), blue = 0;
         }
-        fillRow(buffer, v, red, green, blue);
+        sink(v, red, green, blue);
     }
+}
+
+// One channel of a strip, all rows at once: plain loops over arrays that the
+// compiler vectorises. `value` maps a row v to the channel's value.
+template <bool Web, typename Value>
+TINQUA_ROW_INLINE void channelColumn(const Value& value, std::uint8_t* out) {
+    std::array<std::int32_t, kStripHeight> values;
+    for (int v = 0; v < kStripHeight; ++v)
+        values[v] = picker::storedValue<Web>(value(v));
+    std::array<std::uint8_t, kStripHeight> bytes;
+    for (int v = 0; v < kStripHeight; ++v)
+        bytes[v] = static_cast<std::uint8_t>(values[v]);
+    std::memcpy(out, bytes.data(), kStripHeight);
+}
+
+template <typename Value>
+TINQUA_ROW_INLINE void channelColumn(const Value& value, bool web, std::uint8_t* out) {
+    if (web)
+        channelColumn<true>(value, out);
+    else
+        channelColumn<false>(value, out);
+}
+
+struct StripColors {
+    std::uint8_t red[kStripHeight], green[kStripHeight], blue[kStripHeight];
+};
+
+TINQUA_SIMD_CLONES void saturationColors(StripColors& colors, const double (&rgb)[3], double bright,
+                                         bool web) {
+    double f[kStripHeight];
+    for (int v = 0; v < kStripHeight; ++v)
+        f[v] = toFloat(1 - v / 255.0);
+    std::uint8_t* out[3] = {colors.red, colors.green, colors.blue};
+    for (int channel = 0; channel < 3; ++channel) {
+        const double c = rgb[channel];
+        channelColumn([&](int v) { return roundHalfEven(c * f[v] + v) * bright; }, web,
+                      out[channel]);
+    }
+}
+
+TINQUA_SIMD_CLONES void brightnessColors(StripColors& colors, const double (&rgb)[3], bool web) {
+    std::uint8_t* out[3] = {colors.red, colors.green, colors.blue};
+    for (int channel = 0; channel < 3; ++channel) {
+        const double c = rgb[channel];
+        channelColumn([&](int v) { return roundHalfEven(c - c * v / 255); }, web, out[channel]);
+    }
+}
+
+template <typename Sink> void colorRows(const Sink& sink, const StripColors& colors) {
+    for (int v = 0; v < kStripHeight; ++v)
+        sink(v, colors.red[v], colors.green[v], colors.blue[v]);
+}
+
+template <typename Sink>
+void saturationRows(const Sink& sink, std::int16_t R, std::int16_t G, std::int16_t B, float b,
+                    bool webSafeOnly) {
+    StripColors colors;
+    const double rgb[3] = {static_cast<double>(R), static_cast<double>(G), static_cast<double>(B)};
+    saturationColors(colors, rgb, b, webSafeOnly);
+    colorRows(sink, colors);
+}
+
+template <typename Sink>
+void brightnessRows(const Sink& sink, std::int16_t R, std::int16_t G, std::int16_t B,
+                    bool webSafeOnly) {
+    StripColors colors;
+    const double rgb[3] = {static_cast<double>(R), static_cast<double>(G), static_cast<double>(B)};
+    brightnessColors(colors, rgb, webSafeOnly);
+    colorRows(sink, colors);
+}
+
+} // namespace
+
+PixelBuffer DrawHueStrip(bool webSafeOnly) {
+    PixelBuffer buffer(kStripWidth, kStripHeight);
+    hueRows(BufferSink{buffer}, webSafeOnly);
     return buffer;
 }
 
 PixelBuffer DrawSaturationStrip(std::int16_t R, std::int16_t G, std::int16_t B, float b,
                                 bool webSafeOnly) {
     PixelBuffer buffer(kStripWidth, kStripHeight);
-    const double bright = b;
-    auto channel = [&](double c, int v) {
-        const double f = toFloat(1 - v / 255.0);
-        const double a = roundHalfEven(c * f + v);
-        return store(a * bright, webSafeOnly);
-    };
-    for (int v = 0; v < kStripHeight; ++v)
-        fillRow(buffer, v, channel(R, v), channel(G, v), channel(B, v));
+    saturationRows(BufferSink{buffer}, R, G, B, b, webSafeOnly);
     return buffer;
 }
 
 PixelBuffer DrawBrightnessStrip(std::int16_t R, std::int16_t G, std::int16_t B, bool webSafeOnly) {
     PixelBuffer buffer(kStripWidth, kStripHeight);
-    auto channel = [&](double c, int v) {
-        return store(roundHalfEven(c - c * v / 255), webSafeOnly);
-    };
-    for (int v = 0; v < kStripHeight; ++v)
-        fillRow(buffer, v, channel(R, v), channel(G, v), channel(B, v));
+    brightnessRows(BufferSink{buffer}, R, G, B, webSafeOnly);
     return buffer;
+}
+
+void PlaceHueStrip(std::uint32_t* topLeft, std::ptrdiff_t pixelsPerLine, bool webSafeOnly) {
+    hueRows(PixelSink{topLeft, pixelsPerLine}, webSafeOnly);
+}
+
+void PlaceSaturationStrip(std::uint32_t* topLeft, std::ptrdiff_t pixelsPerLine, std::int16_t R,
+                          std::int16_t G, std::int16_t B, float b, bool webSafeOnly) {
+    saturationRows(PixelSink{topLeft, pixelsPerLine}, R, G, B, b, webSafeOnly);
+}
+
+void PlaceBrightnessStrip(std::uint32_t* topLeft, std::ptrdiff_t pixelsPerLine, std::int16_t R,
+                          std::int16_t G, std::int16_t B, bool webSafeOnly) {
+    brightnessRows(PixelSink{topLeft, pixelsPerLine}, R, G, B, webSafeOnly);
 }
 
 } // namespace tinqua::modColorBox

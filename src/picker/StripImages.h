@@ -5,6 +5,7 @@
 
 #include "PixelBuffer.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace tinqua::modColorBox {
@@ -19,5 +20,14 @@ PixelBuffer DrawSaturationStrip(std::int16_t R, std::int16_t G, std::int16_t B, 
 
 // Brightness mode: the colour R, G, B (at full brightness) on top, black at the bottom.
 PixelBuffer DrawBrightnessStrip(std::int16_t R, std::int16_t G, std::int16_t B, bool webSafeOnly);
+
+// The same images put straight onto 0xffRRGGBB pixels, landing as the
+// buffers do at the strip's place: topLeft is the strip's top-left window
+// pixel, pixelsPerLine the distance between window rows.
+void PlaceHueStrip(std::uint32_t* topLeft, std::ptrdiff_t pixelsPerLine, bool webSafeOnly);
+void PlaceSaturationStrip(std::uint32_t* topLeft, std::ptrdiff_t pixelsPerLine, std::int16_t R,
+                          std::int16_t G, std::int16_t B, float b, bool webSafeOnly);
+void PlaceBrightnessStrip(std::uint32_t* topLeft, std::ptrdiff_t pixelsPerLine, std::int16_t R,
+                          std::int16_t G, std::int16_t B, bool webSafeOnly);
 
 } // namespace tinqua::modColorBox

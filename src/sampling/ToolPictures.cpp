@@ -21,23 +21,31 @@ constexpr QRgb kWhite = 0xFFFFFFFF;
 template <typename Ink> QImage drawPointer(Ink ink) {
     QImage image(kToolPointerSize, kToolPointerSize, QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, ink(x, y));
+            line[x] = ink(x, y);
     }
     return image;
 }
 
 // A white rim round the black ink keeps the pointer visible on dark screens.
+// Read and written through scan lines: the pointers are built at start-up.
 QImage withWhiteRim(const QImage& ink) {
-    QImage result = ink;
-    const auto isBlack = [&ink](int x, int y) {
-        return ink.rect().contains(x, y) && ink.pixel(x, y) == kBlack;
+    QImage result = ink.copy();
+    const int width = ink.width();
+    const int height = ink.height();
+    const auto at = [&ink](int x, int y) {
+        return reinterpret_cast<const QRgb*>(ink.constScanLine(y))[x];
     };
-    for (int y = 0; y < ink.height(); ++y) {
-        for (int x = 0; x < ink.width(); ++x) {
-            if (ink.pixel(x, y) == kClear &&
+    const auto isBlack = [&](int x, int y) {
+        return x >= 0 && x < width && y >= 0 && y < height && at(x, y) == kBlack;
+    };
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            if (at(x, y) == kClear &&
                 (isBlack(x - 1, y) || isBlack(x + 1, y) || isBlack(x, y - 1) || isBlack(x, y + 1)))
-                result.setPixel(x, y, kWhite);
+                line[x] = kWhite;
         }
     }
     return result;

@@ -115,6 +115,12 @@ private slots:
     void saturationFieldAtOne();
     void fieldsMatchPerPixelFormulas_data();
     void fieldsMatchPerPixelFormulas();
+    void hueFieldEveryChannelValue_data();
+    void hueFieldEveryChannelValue();
+    void fieldsLandAsTheirBuffers_data();
+    void fieldsLandAsTheirBuffers();
+    void stripsLandAsTheirBuffers_data();
+    void stripsLandAsTheirBuffers();
     void hueStripRows_data();
     void hueStripRows();
     void saturationStripEnds();
@@ -289,6 +295,127 @@ void tst_PickerRendering::fieldsMatchPerPixelFormulas() {
                 QFAIL(qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
         }
     }
+}
+
+void tst_PickerRendering::hueFieldEveryChannelValue_data() {
+    QTest::addColumn<bool>("web");
+    QTest::newRow("all colours") << false;
+    QTest::newRow("web-safe") << true;
+}
+
+// Every channel value 0..255 (three per field) against the formula, pixel by pixel.
+void tst_PickerRendering::hueFieldEveryChannelValue() {
+    QFETCH(bool, web);
+    m_surface->setWebSafeOnly(web);
+    for (int first = 0; first <= 255; first += 3) {
+        const int hue[3] = {first, std::min(first + 1, 255), std::min(first + 2, 255)};
+        m_surface->DrawHueField(hue[0], hue[1], hue[2]);
+        for (int y = 10; y <= 265; ++y) {
+            const int j = y - 10;
+            for (int x = 10; x <= 265; ++x) {
+                const int i = 265 - x;
+                const QRgb pixel = at(x, y);
+                const int got[3] = {qRed(pixel), qGreen(pixel), qBlue(pixel)};
+                for (int channel = 0; channel < 3; ++channel) {
+                    const double c = hue[channel];
+                    const double base = c - j * (c / 255.0);
+                    const int expected = stored(i * ((255 - j - base) / 255) + base, web);
+                    if (got[channel] != expected)
+                        QFAIL(qPrintable(QString("hue %1,%2,%3 pixel %4,%5")
+                                             .arg(hue[0])
+                                             .arg(hue[1])
+                                             .arg(hue[2])
+                                             .arg(x)
+                                             .arg(y)));
+                }
+            }
+        }
+    }
+}
+
+void tst_PickerRendering::fieldsLandAsTheirBuffers_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QList<int>>("hue");
+    QTest::addColumn<float>("value");
+    QTest::addColumn<bool>("web");
+    for (bool web : {false, true}) {
+        const char* w = web ? "web" : "all";
+        QTest::addRow("hue %s", w) << "hue" << QList<int>{255, 0, 123} << 0.0f << web;
+        // Channels outside 0..255 take the general arithmetic.
+        QTest::addRow("hue out of range %s", w) << "hue" << QList<int>{300, -5, 77} << 0.0f << web;
+        QTest::addRow("saturation %s", w) << "saturation" << QList<int>{} << 0.37f << web;
+        QTest::addRow("brightness %s", w) << "brightness" << QList<int>{} << 0.81f << web;
+    }
+}
+
+// The surface writes the fields straight into a 32-bit back buffer; they
+// must land exactly as their 24-bit buffers placed by PaintPixelBuffer, and
+// a back buffer of another format takes the buffers themselves.
+void tst_PickerRendering::fieldsLandAsTheirBuffers() {
+    QFETCH(QString, field);
+    QFETCH(QList<int>, hue);
+    QFETCH(float, value);
+    QFETCH(bool, web);
+    QImage other(320, 290, QImage::Format_RGB888);
+    other.fill(QColor::fromRgb(kBackground));
+    PickerSurface otherSurface(other, kShadow, kLight, [] {});
+    QImage expected = m_image.copy();
+    m_surface->setWebSafeOnly(web);
+    otherSurface.setWebSafeOnly(web);
+    if (field == "hue") {
+        m_surface->DrawHueField(hue[0], hue[1], hue[2]);
+        otherSurface.DrawHueField(hue[0], hue[1], hue[2]);
+        PaintPixelBuffer(expected, modColorBox::DrawHueField(hue[0], hue[1], hue[2], web), 10, 10,
+                         256, 256, true);
+    } else if (field == "saturation") {
+        m_surface->DrawSaturationField(value);
+        otherSurface.DrawSaturationField(value);
+        PaintPixelBuffer(expected, modColorBox::DrawSaturationField(value, web), 265, 10, -256, 256,
+                         true);
+    } else {
+        m_surface->DrawBrightnessField(value);
+        otherSurface.DrawBrightnessField(value);
+        PaintPixelBuffer(expected, modColorBox::DrawBrightnessField(value, web), 265, 10, -256, 256,
+                         true);
+    }
+    for (int y = 10; y <= 265; ++y) {
+        for (int x = 10; x <= 265; ++x) {
+            if (at(x, y) != (expected.pixel(x, y) | 0xff000000u))
+                QFAIL(qPrintable(QString("direct pixel %1,%2").arg(x).arg(y)));
+            if (at(x, y) != (other.pixel(x, y) | 0xff000000u))
+                QFAIL(qPrintable(QString("other format pixel %1,%2").arg(x).arg(y)));
+        }
+    }
+}
+
+void tst_PickerRendering::stripsLandAsTheirBuffers_data() {
+    QTest::addColumn<QString>("strip");
+    QTest::addColumn<bool>("web");
+    for (bool web : {false, true})
+        for (const char* strip : {"hue strip", "saturation strip", "brightness strip"})
+            QTest::addRow("%s %s", strip, web ? "web" : "all") << QString(strip) << web;
+}
+
+// Straight into the 32-bit back buffer, or through the 24-bit buffer on a
+// back buffer of another format: the same pixels, frame included.
+void tst_PickerRendering::stripsLandAsTheirBuffers() {
+    QFETCH(QString, strip);
+    QFETCH(bool, web);
+    QImage other(320, 290, QImage::Format_RGB888);
+    other.fill(QColor::fromRgb(kBackground));
+    PickerSurface otherSurface(other, kShadow, kLight, [] {});
+    otherSurface.setWebSafeOnly(web);
+    paint(strip, web);
+    if (strip == "hue strip")
+        otherSurface.DrawHueStrip();
+    else if (strip == "saturation strip")
+        otherSurface.DrawSaturationStrip(77, 255, 0, 0.66f);
+    else
+        otherSurface.DrawBrightnessStrip(200, 100, 50);
+    for (int y = 0; y < m_image.height(); ++y)
+        for (int x = 270; x < 300; ++x)
+            if (at(x, y) != (other.pixel(x, y) | 0xff000000u))
+                QFAIL(qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
 }
 
 void tst_PickerRendering::hueStripRows_data() {
