@@ -127,8 +127,11 @@ int main(int argc, char** argv) {
 
         for (int done = 0; done < moves; done += 10000)
             drag(window, std::min(10000, moves - done));
+        const long afterMoves = residentKiB();
         churnHistory(window, historyChanges);
         after = residentKiB();
+        std::printf("resident after the moves %ld KiB, after the history %ld KiB\n", afterMoves,
+                    after);
         window.close();
     }
     platform::ScreenReader::setInstance(nullptr);
