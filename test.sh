@@ -9,15 +9,21 @@ tinqua_install_missing
 
 jobs=$(nproc)
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+# ccache, when the machine has it, makes the four builds below share their work.
+launcher=()
+if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
 
 echo "== Build"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINQUA_WERROR=ON >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINQUA_WERROR=ON "${launcher[@]}" >/dev/null
 cmake --build build -j"$jobs"
 echo "== Tests"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
 echo "== Build with AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTINQUA_SANITIZE=ON -DTINQUA_BENCHMARKS=OFF -DTINQUA_WERROR=ON >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTINQUA_SANITIZE=ON -DTINQUA_BENCHMARKS=OFF -DTINQUA_WERROR=ON \
+    "${launcher[@]}" >/dev/null
 cmake --build build-asan -j"$jobs"
 echo "== Tests under the sanitizers"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
@@ -33,10 +39,6 @@ scripts/run-fuzz.sh 60
 # are tested as a user gets them.
 (
     unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
-    launcher=()
-    if command -v ccache >/dev/null; then
-        launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-    fi
     echo "== Release build"
     cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DTINQUA_WERROR=ON \
         -DTINQUA_INSTALL_TESTS=ON "${launcher[@]}" >/dev/null
