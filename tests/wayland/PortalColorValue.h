@@ -11,9 +11,9 @@
 
 namespace tinqua::test {
 
-inline QVariant portalColorValue(const QString& spec) {
-    const QString type = spec.section(QLatin1Char(':'), 0, 0);
-    const QString values = spec.section(QLatin1Char(':'), 1);
+inline QVariant portalColorValue(const QString& typedValues) {
+    const QString type = typedValues.section(QLatin1Char(':'), 0, 0);
+    const QString values = typedValues.section(QLatin1Char(':'), 1);
     if (type == QLatin1String("s"))
         return values;
     QDBusArgument argument;
