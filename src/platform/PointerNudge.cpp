@@ -1,0 +1,47 @@
+#include "PointerNudge.h"
+
+#include "ScreenCoordinates.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+#include <X11/Xlib.h>
+
+namespace tinqua::platform {
+
+std::optional<QPoint> nudgeStep(int key, Qt::KeyboardModifiers modifiers) {
+    const int distance = modifiers.testFlag(Qt::ShiftModifier) ? 10 : 1;
+    switch (key) {
+    case Qt::Key_Left:
+        return QPoint(-distance, 0);
+    case Qt::Key_Right:
+        return QPoint(distance, 0);
+    case Qt::Key_Up:
+        return QPoint(0, -distance);
+    case Qt::Key_Down:
+        return QPoint(0, distance);
+    default:
+        return std::nullopt;
+    }
+}
+
+bool nudgePointer(QPoint deviceStep) {
+    if (!qGuiApp)
+        return false;
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        Display* display = x11->display();
+        if (!display)
+            return false;
+        // A relative warp: the server clamps it to the screen.
+        XWarpPointer(display, None, None, 0, 0, 0, 0, deviceStep.x(), deviceStep.y());
+        XFlush(display);
+        return true;
+    }
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return false; // Wayland lets no client move the pointer.
+    const QPoint device = toDevicePixels(QCursor::pos()) + deviceStep;
+    QCursor::setPos(toLogicalPixels(device));
+    return true;
+}
+
+} // namespace tinqua::platform
