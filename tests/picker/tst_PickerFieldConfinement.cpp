@@ -3,6 +3,7 @@
 #include "PickerFixture.h"
 #include "platform/PointerConfinement.h"
 #include "platform/ScreenReader.h"
+#include "support/X11Input.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -12,21 +13,9 @@ using namespace tinqua;
 using tinqua::platform::ScreenReader;
 using tinqua::test::PickerWindow;
 
-namespace {
-
-bool xdotool(const QStringList& arguments) {
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
-
-bool moveTo(QPoint global) {
-    return xdotool({"mousemove", QString::number(global.x()), QString::number(global.y())});
-}
-
-QPoint pointer() {
-    return ScreenReader::instance().cursorPos();
-}
-
-} // namespace
+using tinqua::test::movePointerTo;
+using tinqua::test::pointer;
+using tinqua::test::xdotool;
 
 class tst_PickerFieldConfinement : public QObject {
     Q_OBJECT
@@ -43,21 +32,21 @@ void tst_PickerFieldConfinement::fieldDragKeepsThePointerInTheField() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QRect field(window.mapToGlobal(QPoint(10, 10)), QSize(256, 256));
 
-    QVERIFY(moveTo(field.topLeft() + QPoint(90, 90)));
+    QVERIFY(movePointerTo(field.topLeft() + QPoint(90, 90)));
     QTRY_COMPARE(pointer(), field.topLeft() + QPoint(90, 90));
     QVERIFY(xdotool({"mousedown", "1"}));
     QTRY_VERIFY(window.picker->pointer().FieldDragging());
     QTRY_COMPARE(window.picker->state().FieldMarkerX, 100);
 
     // The first move sets the confinement; the pointer is held inside from then on.
-    QVERIFY(moveTo(field.topLeft() + QPoint(120, 80)));
+    QVERIFY(movePointerTo(field.topLeft() + QPoint(120, 80)));
     QTRY_COMPARE(window.picker->state().FieldMarkerX, 130);
     QTRY_VERIFY(platform::PointerConfinement::isActive());
-    QVERIFY(moveTo(QPoint(field.right() + 300, field.top() - 30)));
+    QVERIFY(movePointerTo(QPoint(field.right() + 300, field.top() - 30)));
     QTRY_COMPARE(pointer(), QPoint(field.right(), field.top()));
     QTRY_COMPARE(QPoint(window.picker->state().FieldMarkerX, window.picker->state().FieldMarkerY),
                  QPoint(265, 10));
-    QVERIFY(moveTo(QPoint(0, field.bottom() + 200)));
+    QVERIFY(movePointerTo(QPoint(0, field.bottom() + 200)));
     QTRY_COMPARE(pointer(), QPoint(field.left(), field.bottom()));
     QTRY_COMPARE(QPoint(window.picker->state().FieldMarkerX, window.picker->state().FieldMarkerY),
                  QPoint(10, 265));
@@ -66,9 +55,9 @@ void tst_PickerFieldConfinement::fieldDragKeepsThePointerInTheField() {
     QTRY_VERIFY(!window.picker->pointer().FieldDragging());
     QVERIFY(!platform::PointerConfinement::isActive());
     const QPoint far(field.right() + 150, field.bottom() + 100);
-    QVERIFY(moveTo(far));
+    QVERIFY(movePointerTo(far));
     QTRY_COMPARE(pointer(), far);
-    QVERIFY(moveTo(QPoint(2, 3)));
+    QVERIFY(movePointerTo(QPoint(2, 3)));
     QTRY_COMPARE(pointer(), QPoint(2, 3));
     QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
 }

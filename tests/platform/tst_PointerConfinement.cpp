@@ -4,6 +4,7 @@
 
 #include "platform/PointerConfinement.h"
 #include "platform/ScreenReader.h"
+#include "support/X11Input.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -14,6 +15,10 @@
 
 using tinqua::platform::PointerConfinement;
 using tinqua::platform::ScreenReader;
+
+using tinqua::test::movePointerTo;
+using tinqua::test::pointer;
+using tinqua::test::xdotool;
 
 namespace {
 
@@ -33,18 +38,6 @@ protected:
     }
     void mouseReleaseEvent(QMouseEvent*) override { ++releases; }
 };
-
-bool xdotool(const QStringList& arguments) {
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
-
-bool moveWithXTest(QPoint to) {
-    return xdotool({QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y())});
-}
-
-QPoint pointer() {
-    return ScreenReader::instance().cursorPos();
-}
 
 // The field of the colour picker: 256 x 256 from client (10, 10).
 const QRect kField(110, 110, 256, 256);
@@ -103,14 +96,14 @@ void tst_PointerConfinement::holdsAgainstMovesOut() {
     if (warp)
         QCursor::setPos(target);
     else
-        QVERIFY(moveWithXTest(target));
+        QVERIFY(movePointerTo(target));
     QTRY_COMPARE(pointer(), expected);
 }
 
 void tst_PointerConfinement::movesInsideAreFree() {
     PointerConfinement::confine(kField, &window_);
     for (const QPoint& target : {QPoint(120, 300), kField.topLeft(), kField.bottomRight()}) {
-        QVERIFY(moveWithXTest(target));
+        QVERIFY(movePointerTo(target));
         QTRY_COMPARE(pointer(), target);
     }
 }
@@ -121,17 +114,17 @@ void tst_PointerConfinement::confiningAgainMovesTheLimits() {
     PointerConfinement::confine(kField, &window_);
     const QRect smaller(200, 200, 50, 40);
     PointerConfinement::confine(smaller, &window_);
-    QVERIFY(moveWithXTest(QPoint(900, 900)));
+    QVERIFY(movePointerTo(QPoint(900, 900)));
     QTRY_COMPARE(pointer(), smaller.bottomRight());
 }
 
 void tst_PointerConfinement::releaseFreesThePointer() {
     PointerConfinement::confine(kField, &window_);
-    QVERIFY(moveWithXTest(QPoint(900, 800)));
+    QVERIFY(movePointerTo(QPoint(900, 800)));
     QTRY_COMPARE(pointer(), kField.bottomRight());
     PointerConfinement::release();
     QVERIFY(!PointerConfinement::isActive());
-    QVERIFY(moveWithXTest(QPoint(900, 800)));
+    QVERIFY(movePointerTo(QPoint(900, 800)));
     QTRY_COMPARE(pointer(), QPoint(900, 800));
     QCursor::setPos(5, 6);
     QTRY_COMPARE(pointer(), QPoint(5, 6));
@@ -142,23 +135,23 @@ void tst_PointerConfinement::releaseFreesThePointer() {
 void tst_PointerConfinement::dragKeepsItsEvents() {
     window_.moves.clear();
     window_.releases = 0;
-    QVERIFY(moveWithXTest(kField.center()));
+    QVERIFY(movePointerTo(kField.center()));
     QTRY_COMPARE(pointer(), kField.center());
     QVERIFY(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
     PointerConfinement::confine(kField, &window_);
 
-    QVERIFY(moveWithXTest(QPoint(150, 160)));
+    QVERIFY(movePointerTo(QPoint(150, 160)));
     QTRY_VERIFY(window_.moves.contains(QPoint(150, 160)));
-    QVERIFY(moveWithXTest(QPoint(1000, 20)));
+    QVERIFY(movePointerTo(QPoint(1000, 20)));
     QTRY_VERIFY(window_.moves.contains(QPoint(kField.right(), kField.top())));
     PointerConfinement::confine(kField, &window_);
-    QVERIFY(moveWithXTest(QPoint(20, 1000)));
+    QVERIFY(movePointerTo(QPoint(20, 1000)));
     QTRY_VERIFY(window_.moves.contains(QPoint(kField.left(), kField.bottom())));
 
     QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
     QTRY_COMPARE(window_.releases, 1);
     PointerConfinement::release();
-    QVERIFY(moveWithXTest(QPoint(700, 700)));
+    QVERIFY(movePointerTo(QPoint(700, 700)));
     QTRY_COMPARE(pointer(), QPoint(700, 700));
 }
 

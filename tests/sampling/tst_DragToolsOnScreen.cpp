@@ -5,6 +5,7 @@
 #include "DragToolFixture.h"
 #include "platform/ScreenReader.h"
 #include "sampling/frmZoom.h"
+#include "support/X11Input.h"
 
 #include <QProcess>
 #include <QTest>
@@ -13,6 +14,10 @@ using tinqua::platform::ScreenReader;
 using tinqua::sampling::DragTools;
 using tinqua::sampling::frmZoom;
 using tinqua::test::DragToolFixture;
+
+using tinqua::test::movePointerTo;
+using tinqua::test::pointer;
+using tinqua::test::xdotool;
 
 namespace {
 
@@ -28,15 +33,6 @@ public:
         setPalette(palette);
     }
 };
-
-// Drives the real pointer; the events reach Qt through the X server.
-bool xdotool(const QStringList& arguments) {
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
-
-bool pointerTo(QPoint p) {
-    return xdotool({"mousemove", QString::number(p.x()), QString::number(p.y())});
-}
 
 bool magnifierOpen() {
     const frmZoom* zoom = frmZoom::current();
@@ -91,7 +87,7 @@ void tst_DragToolsOnScreen::cleanup() {
 }
 
 void tst_DragToolsOnScreen::pressOnTheTool() {
-    QVERIFY(pointerTo(toolCentre()));
+    QVERIFY(movePointerTo(toolCentre()));
     QTRY_COMPARE(QCursor::pos(), toolCentre());
     QVERIFY(xdotool({"mousedown", "1"}));
     QTRY_VERIFY(magnifierOpen());
@@ -100,14 +96,14 @@ void tst_DragToolsOnScreen::pressOnTheTool() {
 
 void tst_DragToolsOnScreen::dragSamplesAndReleaseCommits() {
     pressOnTheTool();
-    QVERIFY(pointerTo(toolCentre() + QPoint(6, 6)));
+    QVERIFY(movePointerTo(toolCentre() + QPoint(6, 6)));
     QTRY_VERIFY(f_->tools->isDragging(DragTools::Target));
     QVERIFY(f_->controls.imgTarget->pixmap().isNull());
 
     // Off the window, onto the corner pixel of the coloured one: the hot spot
     // is the pixel read.
-    QVERIFY(pointerTo(QPoint(500, 400)));
-    QVERIFY(pointerTo(kColourArea.topLeft()));
+    QVERIFY(movePointerTo(QPoint(500, 400)));
+    QVERIFY(movePointerTo(kColourArea.topLeft()));
     QTRY_COMPARE(f_->controls.txtColor->text(), QStringLiteral("5649426"));
     QCOMPARE(f_->controls.txtRed->text(), QStringLiteral("18"));
     QCOMPARE(f_->controls.txtGreen->text(), QStringLiteral("52"));
@@ -127,19 +123,19 @@ void tst_DragToolsOnScreen::dragSamplesAndReleaseCommits() {
 
 void tst_DragToolsOnScreen::secondButtonCancelsUntilReleased() {
     pressOnTheTool();
-    QVERIFY(pointerTo(kColourArea.center()));
+    QVERIFY(movePointerTo(kColourArea.center()));
     QTRY_COMPARE(f_->controls.txtColor->text(), QStringLiteral("5649426"));
 
     // The right button joins in: the next move puts the tool back.
     QVERIFY(xdotool({"mousedown", "3"}));
-    QVERIFY(pointerTo(kColourArea.center() + QPoint(5, 5)));
+    QVERIFY(movePointerTo(kColourArea.center() + QPoint(5, 5)));
     QTRY_VERIFY(!f_->tools->isDragging(DragTools::Target));
     QVERIFY(!f_->controls.imgTarget->pixmap().isNull());
     QVERIFY(magnifierOpen());
 
     // Without it the drag goes on, and the left release commits.
     QVERIFY(xdotool({"mouseup", "3"}));
-    QVERIFY(pointerTo(kColourArea.center() + QPoint(10, 10)));
+    QVERIFY(movePointerTo(kColourArea.center() + QPoint(10, 10)));
     QTRY_VERIFY(f_->tools->isDragging(DragTools::Target));
     QVERIFY(xdotool({"mouseup", "1"}));
     QTRY_COMPARE(f_->log.filter("AddToHistory"),

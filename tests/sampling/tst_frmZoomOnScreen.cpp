@@ -6,6 +6,7 @@
 #include "platform/ScreenReader.h"
 #include "sampling/ZoomView.h"
 #include "sampling/frmZoom.h"
+#include "support/X11Input.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -18,6 +19,10 @@
 
 using tinqua::platform::ScreenReader;
 using tinqua::sampling::frmZoom;
+
+using tinqua::test::movePointerTo;
+using tinqua::test::pointer;
+using tinqua::test::xdotool;
 
 namespace {
 
@@ -55,10 +60,6 @@ QImage clientOnScreen(const frmZoom& zoom) {
 QPoint bottomRightCorner() {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     return screen.bottomRight() - QPoint(frmZoom::kOuterSize - 1, frmZoom::kOuterSize - 1);
-}
-
-QPoint pointer() {
-    return ScreenReader::instance().cursorPos();
 }
 
 } // namespace
