@@ -9,7 +9,8 @@
 // "full" turns "Active Sync" on, so that every move runs the full update
 // (HSB boxes and the picker images too); it is many times slower.
 //
-// Exits non-zero when the resident size grew by 1 MB or more after warming up.
+// Exits non-zero when the resident size (or, under the sanitizers, the heap
+// they count) grew by 1 MB or more after warming up.
 
 #include "mainwindow/frmTinqua.h"
 #include "platform/ScreenReader.h"
@@ -26,12 +27,20 @@
 #include <cstring>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime counts the bytes the program holds.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 using namespace tinqua;
 
-// No quarantine, so that freed memory is reused at once and the resident
-// size shows what the program really keeps.
+// No quarantine, and freed pages go back to the system at once, so that the
+// resident size shows what the program keeps rather than what the sanitizer
+// caches (with its defaults the resident size grows by about 2 MB over a run
+// in which the program's own heap stays flat).
 extern "C" const char* __asan_default_options() {
-    return "quarantine_size_mb=0:detect_leaks=1";
+    return "quarantine_size_mb=0:thread_local_quarantine_size_kb=0:"
+           "allocator_release_to_os_interval_ms=0:detect_leaks=1";
 }
 
 namespace {
@@ -52,6 +61,15 @@ public:
 private:
     ColorRef next_ = 0;
 };
+
+// What the program holds on its heap; under the sanitizers, their own count.
+long heapKiB() {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+    return -1;
+#endif
+}
 
 long residentKiB() {
     long pages = 0, resident = 0;
@@ -113,6 +131,8 @@ int main(int argc, char** argv) {
     QTemporaryDir programFolder;
     long before = 0;
     long after = 0;
+    long heapBefore = -1;
+    long heapAfter = -1;
     {
         frmTinqua window(StartupOptions{programFolder.path(), {}});
         window.Form_Load();
@@ -124,12 +144,15 @@ int main(int argc, char** argv) {
         drag(window, 10000);
         churnHistory(window, 1000);
         before = residentKiB();
+        heapBefore = heapKiB();
 
         for (int done = 0; done < moves; done += 10000)
             drag(window, std::min(10000, moves - done));
         const long afterMoves = residentKiB();
+
         churnHistory(window, historyChanges);
         after = residentKiB();
+        heapAfter = heapKiB();
         std::printf("resident after the moves %ld KiB, after the history %ld KiB\n", afterMoves,
                     after);
         window.close();
@@ -139,5 +162,9 @@ int main(int argc, char** argv) {
     std::printf("%d sampled moves, %d history adds with deletes\n", moves, historyChanges);
     std::printf("resident after warm-up %ld KiB, at the end %ld KiB, growth %ld KiB\n", before,
                 after, after - before);
-    return after - before < 1024 ? 0 : 1;
+    if (heapBefore >= 0)
+        std::printf("heap after warm-up %ld KiB, at the end %ld KiB, growth %ld KiB\n", heapBefore,
+                    heapAfter, heapAfter - heapBefore);
+    const bool heapHeld = heapBefore < 0 || heapAfter - heapBefore < 1024;
+    return after - before < 1024 && heapHeld ? 0 : 1;
 }
