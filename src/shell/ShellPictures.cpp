@@ -2,6 +2,15 @@
 
 #include "ProgramIcon.h"
 
+#include <QApplication>
+#include <QHash>
+#include <QIconEngine>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <algorithm>
+
 // Resources of a static library are only linked in when something registers them.
 static void registerShellResources() {
     static const bool registered = [] {
@@ -13,11 +22,60 @@ static void registerShellResources() {
 
 namespace tinqua::ShellPictures {
 
+namespace {
+
+// Draws the program icon at the size asked for, when it is asked for, and
+// keeps each size drawn: drawing every size up front for each place that
+// shows the icon was a third of the start-up's work.
+class ProgramIconEngine final : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        if (side <= 0)
+            return {};
+        QPixmap& drawn = drawnSizes()[side];
+        if (drawn.isNull())
+            drawn = QPixmap::fromImage(ProgramIcon::image(side));
+        if (mode == QIcon::Normal || mode == QIcon::Active || !qobject_cast<QApplication*>(qApp))
+            return drawn;
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, drawn, &option);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap picture = pixmap(rect.size() * ratio, mode, state);
+        picture.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect.topLeft(), picture);
+    }
+
+    // The sizes a window system is offered (the window icon's list); any
+    // other size is drawn exactly when asked for.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        return {side, side};
+    }
+
+    QIconEngine* clone() const override { return new ProgramIconEngine; }
+    QString key() const override { return QStringLiteral("tinqua-program-icon"); }
+
+private:
+    static QHash<int, QPixmap>& drawnSizes() {
+        static QHash<int, QPixmap> sizes;
+        return sizes;
+    }
+};
+
+} // namespace
+
 QIcon programIcon() {
-    QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(ProgramIcon::image(size)));
-    return icon;
+    return QIcon(new ProgramIconEngine);
 }
 
 QPixmap banner() {

@@ -6,7 +6,7 @@
 
 namespace tinqua::ShellPictures {
 
-// The program icon, the target on a white disc, in the usual sizes (tray icon, window icon).
+// The program icon, the target on a white disc, drawn at each size when first shown.
 QIcon programIcon();
 // The banner of the about window.
 QPixmap banner();
