@@ -116,17 +116,19 @@ void AccessibleNames::nameControls() {
     ui.UpDown1->setAccessibleName(tr("Change picker type"));
     ui.UpDown1->setFocusPolicy(Qt::TabFocus);
     ui.UpDown1->installEventFilter(this);
+    // The roles first: naming a control may make its interface at once.
+    for (QLabel* picture : {ui.imgTarget, ui.imgCross})
+        AccessibleWidgets::setPressable(picture, QAccessible::Button);
+    AccessibleWidgets::setPressable(ui.lblCopy, QAccessible::Link);
     for (QLabel* picture : {ui.imgTarget, ui.imgCross}) {
         picture->setAccessibleName(tr("Pick a colour from the screen"));
         picture->setAccessibleDescription(
             tr("Drag it over a colour, or press Space to pick the colour under the pointer; "
                "the arrow keys move the pointer"));
-        AccessibleWidgets::setPressable(picture, QAccessible::Button);
     }
     ui.lblCopy->setAccessibleName(tr("Copy hex colour"));
     ui.lblCopy->setFocusPolicy(Qt::TabFocus);
     ui.lblCopy->installEventFilter(this);
-    AccessibleWidgets::setPressable(ui.lblCopy, QAccessible::Link);
 
     // The stores below the visible area never take the focus.
     for (QWidget* holder :
@@ -139,6 +141,10 @@ void AccessibleNames::nameSwatches() {
     MainWindowControls& ui = window_.ui;
     setName(ui.lblSelColor, selectedSwatchName(swatchColor(ui.lblSelColor)));
     ui.lblSelColor->installEventFilter(this);
+    // The colour's name comes with the caption, once the named colours are read.
+    connect(&window_, &QWidget::windowTitleChanged, this, [this] {
+        setName(window_.ui.lblSelColor, selectedSwatchName(swatchColor(window_.ui.lblSelColor)));
+    });
     for (std::size_t i = 0; i < ui.picColorScheme.size(); ++i) {
         QLabel* swatch = ui.picColorScheme[i];
         swatch->installEventFilter(this);

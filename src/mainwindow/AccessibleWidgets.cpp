@@ -136,6 +136,11 @@ void install() {
 
 void setPressable(QWidget* widget, QAccessible::Role role) {
     widget->setProperty(kRoleProperty, static_cast<int>(role));
+    // An interface made before the role was given is dropped; the next one
+    // comes from the factory.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+        made && made->role() != role)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 } // namespace tinqua::AccessibleWidgets
