@@ -13,6 +13,8 @@ TINQUA_PACKAGES=(
     dpkg-dev file desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils
     libglib2.0-bin man-db
     qt6-wayland weston xwayland xdg-desktop-portal dbus dbus-daemon
+    # accessibility tests: the AT-SPI bus and a client that walks it
+    at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 
 tinqua_install_missing() {

@@ -195,6 +195,10 @@ bool ColorBoxes::eventFilter(QObject* watched, QEvent* event) {
                 window_.RgbEdited() = true;
             return false;
         }
+        // Moving the focus on is no edit: a Tab walk through the boxes must
+        // not make the next field click or drag run the full update half-way.
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+            return false;
         window_.RgbEdited() = true;
     }
     return false;

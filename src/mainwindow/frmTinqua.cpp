@@ -1,5 +1,6 @@
 #include "frmTinqua.h"
 
+#include "AccessibleNames.h"
 #include "CaptionFit.h"
 #include "ColorBoxes.h"
 #include "KeyboardCommands.h"
@@ -65,6 +66,7 @@ frmTinqua::frmTinqua(StartupOptions options, QWidget* parent)
                                           ui.imgTarget, ui.shpTarget, ui.imgDummy, ui.frCross,
                                           ui.imgCross, ui.shpCross, ui.imgDummyCross},
                                          *this, this);
+    accessibleNames_ = new AccessibleNames(*this, *picker_, *dragTools_);
     colorBoxes_ = new ColorBoxes(*this);
     keyboard_ = new KeyboardCommands(*this);
     // The boxes' own key filters come first; the window's key preview,
@@ -81,6 +83,7 @@ frmTinqua::~frmTinqua() {
     // must not see events of a window that is half gone.
     delete keyboard_;
     keyboard_ = nullptr;
+    delete accessibleNames_;
     delete hsbBoxes_;
     delete colorBoxes_;
     delete dragTools_;

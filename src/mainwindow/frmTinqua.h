@@ -18,6 +18,7 @@
 
 namespace tinqua {
 
+class AccessibleNames;
 class ColorBoxes;
 namespace scheme {
 class SchemeRow;
@@ -151,6 +152,7 @@ private:
     PickerController* picker_ = nullptr;
     HsbBoxHandler* hsbBoxes_ = nullptr;
     sampling::DragTools* dragTools_ = nullptr;
+    AccessibleNames* accessibleNames_ = nullptr;
     QPointer<frmSysTray> m_frmSysTray;
 };
 

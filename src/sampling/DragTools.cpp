@@ -113,6 +113,23 @@ void DragTools::tool_MouseUp(Tool tool, Qt::MouseButton button) {
     commit(host_.CtrlDown());
 }
 
+void DragTools::keyboardPick(Tool tool) {
+    if (platform::ScreenColorPicker* picker = desktopPicker()) {
+        startPick(tool, *picker);
+        return;
+    }
+    if (isDragging(tool))
+        return;
+    const ColorRef c = platform::GetPixelAtCursor();
+    if (c == platform::kPixelReadFailed)
+        return;
+    ToolParts& parts = this->parts(tool);
+    frmZoom::UnloadZoom();
+    showSample(parts, c);
+    setShapeColor(parts.shape, kIdleShapeColor);
+    commit(host_.CtrlDown());
+}
+
 void DragTools::commit(bool ctrlDown) {
     host_.RgbEdited() = true;
     host_.RunRedChange();

@@ -53,6 +53,10 @@ public:
     void tool_MouseMove(Tool tool, Qt::MouseButtons buttons);
     void tool_MouseUp(Tool tool, Qt::MouseButton button);
     void UpDown1_Change();
+    // A pick from the keyboard: the pixel under the pointer now, committed
+    // as a release commits a drag; where the screen cannot be read, the
+    // desktop's picker is asked as a press would.
+    void keyboardPick(Tool tool);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
