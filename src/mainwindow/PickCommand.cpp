@@ -8,6 +8,15 @@
 
 namespace tinqua {
 
+bool windowSystemForPick() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (!qEnvironmentVariableIsEmpty(name))
+            return true;
+    std::fputs("tinqua: No display to pick from (neither DISPLAY nor WAYLAND_DISPLAY is set).\n",
+               stderr);
+    return false;
+}
+
 int runPickCommand(ColorFormats::Format format) {
     sampling::OneShotPick pick;
     QObject::connect(&pick, &sampling::OneShotPick::picked, [format](ColorRef color) {

@@ -51,6 +51,8 @@ int Main(int argc, char** argv) {
     if (early.action == CommandLineResult::Action::ShowHelp ||
         early.action == CommandLineResult::Action::ShowVersion || early.failsAlone)
         return finish(early);
+    if (early.pick && !windowSystemForPick())
+        return PickImpossible;
 
     // Whole-number scale factors keep one image pixel on whole device pixels.
     qputenv("QT_SCALE_FACTOR_ROUNDING_POLICY", "Round");

@@ -64,6 +64,7 @@ private slots:
     void unknownFormatIsRefusedWithoutAPick_data();
     void unknownFormatIsRefusedWithoutAPick();
     void writesNoSettingsAndNoHistory();
+    void withoutADisplaySaysSo();
 
 private:
     // Starts the program's own copy with private settings and data folders,
@@ -264,6 +265,20 @@ void tst_PickCommand::writesNoSettingsAndNoHistory() {
     }
     written.sort();
     QCOMPARE(written, (QStringList{"program/colors.dat", "program/tinqua"}));
+}
+
+void tst_PickCommand::withoutADisplaySaysSo() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(name);
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(folder_.filePath("program/tinqua"), {"--pick"});
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit); // not Qt's abort
+    QCOMPARE(program.exitCode(), 3);
+    QCOMPARE(program.readAllStandardOutput(), QByteArray());
+    QVERIFY(program.readAllStandardError().contains("No display"));
 }
 
 QTEST_MAIN(tst_PickCommand)
