@@ -6,6 +6,7 @@
 #include "platform/ScreenGrab.h"
 #include "platform/ScreenReader.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -23,6 +24,8 @@ constexpr int kGrabAttempts = 40;
 
 const QString kNoGrab =
     QStringLiteral("Another program holds the pointer or the keyboard; nothing was picked.");
+const QString kNoScreenPick =
+    QStringLiteral("Picking needs an X11 or Wayland session; this window system has none.");
 const QString kUnreadable = QStringLiteral("The pixel under the pointer could not be read.");
 const QString kNoPortal = QStringLiteral(
     "Picking screen colours here needs the desktop portal (xdg-desktop-portal) with a backend "
@@ -47,6 +50,11 @@ void OneShotPick::start() {
 }
 
 void OneShotPick::startOnScreen() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        // Only X11 lets a program take the pointer; Wayland goes to the portal.
+        finish([this] { emit failed(kNoScreenPick); });
+        return;
+    }
     // Off the screen and one pixel small: it must be mapped to hold a grab,
     // but nothing of it may show or be sampled.
     grabWindow_ = std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint |

@@ -64,7 +64,8 @@ private slots:
     void unknownFormatIsRefusedWithoutAPick_data();
     void unknownFormatIsRefusedWithoutAPick();
     void writesNoSettingsAndNoHistory();
-    void withoutADisplaySaysSo();
+    void withoutAScreenToPickSaysSo_data();
+    void withoutAScreenToPickSaysSo();
 
 private:
     // Starts the program's own copy with private settings and data folders,
@@ -267,10 +268,23 @@ void tst_PickCommand::writesNoSettingsAndNoHistory() {
     QCOMPARE(written, (QStringList{"program/colors.dat", "program/tinqua"}));
 }
 
-void tst_PickCommand::withoutADisplaySaysSo() {
+void tst_PickCommand::withoutAScreenToPickSaysSo_data() {
+    QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM, "" for unset
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no display at all") << ""
+                                       << "No display";
+    QTest::newRow("a window system without grabs") << "offscreen"
+                                                   << "X11 or Wayland";
+}
+
+void tst_PickCommand::withoutAScreenToPickSaysSo() {
+    QFETCH(QString, platform);
+    QFETCH(QString, message);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(name);
+    if (!platform.isEmpty())
+        env.insert("QT_QPA_PLATFORM", platform);
     QProcess program;
     program.setProcessEnvironment(env);
     program.start(folder_.filePath("program/tinqua"), {"--pick"});
@@ -278,7 +292,8 @@ void tst_PickCommand::withoutADisplaySaysSo() {
     QCOMPARE(program.exitStatus(), QProcess::NormalExit); // not Qt's abort
     QCOMPARE(program.exitCode(), 3);
     QCOMPARE(program.readAllStandardOutput(), QByteArray());
-    QVERIFY(program.readAllStandardError().contains("No display"));
+    const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(error.contains(message), qPrintable(error));
 }
 
 QTEST_MAIN(tst_PickCommand)
