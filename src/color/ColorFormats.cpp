@@ -141,19 +141,32 @@ std::string formatColor(ColorRef color, Format format) {
     return hexText(color);
 }
 
+namespace {
+constexpr std::array<std::pair<std::string_view, Format>, 5> kNames{{
+    {"hex", Format::Hex},
+    {"rgb", Format::Rgb},
+    {"hsl", Format::Hsl},
+    {"oklch", Format::Oklch},
+    {"decimal", Format::Decimal},
+}};
+} // namespace
+
 std::optional<Format> formatFromName(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, Format>, 5> kNames{{
-        {"hex", Format::Hex},
-        {"rgb", Format::Rgb},
-        {"hsl", Format::Hsl},
-        {"oklch", Format::Oklch},
-        {"decimal", Format::Decimal},
-    }};
     for (const auto& [known, format] : kNames) {
         if (known == name)
             return format;
     }
     return std::nullopt;
+}
+
+std::string formatNames() {
+    std::string names;
+    for (const auto& [name, format] : kNames) {
+        if (!names.empty())
+            names += ", ";
+        names += name;
+    }
+    return names;
 }
 
 } // namespace tinqua::ColorFormats

@@ -32,4 +32,7 @@ std::string formatColor(ColorRef color, Format format);
 // The format of a name ("hex", "rgb", "hsl", "oklch", "decimal"), if any.
 std::optional<Format> formatFromName(std::string_view name);
 
+// Every format name, as a list for messages: "hex, rgb, hsl, oklch, decimal".
+std::string formatNames();
+
 } // namespace tinqua::ColorFormats

@@ -15,9 +15,53 @@ struct Options {
                             QStringLiteral("Displays this help and exits.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("Displays version information and exits.")};
+    QCommandLineOption pick{
+        QStringLiteral("pick"),
+        QStringLiteral("Picks one colour from the screen without the main window and prints it: "
+                       "click or press Return to take the colour under the pointer, arrow keys "
+                       "move the pointer by a pixel (Shift: ten), Escape or a right click "
+                       "cancels. Exits 0 after a pick, 1 when cancelled, 3 when no pick is "
+                       "possible.")};
+    QCommandLineOption format{
+        QStringLiteral("format"),
+        QStringLiteral("The form --pick prints the colour in: %1 (default hex).")
+            .arg(QString::fromStdString(ColorFormats::formatNames())),
+        QStringLiteral("format")};
 
-    void addTo(QCommandLineParser& parser) const { parser.addOptions({help, version}); }
+    void addTo(QCommandLineParser& parser) const {
+        parser.addOptions({help, version, pick, format});
+    }
 };
+
+CommandLineResult usageError(const QString& programName, const QString& message) {
+    CommandLineResult result;
+    result.action = CommandLineResult::Action::Fail;
+    result.failsAlone = true;
+    result.error =
+        QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(programName, message);
+    return result;
+}
+
+CommandLineResult pickCommand(const QCommandLineParser& parser, const Options& options,
+                              const QString& programName) {
+    if (!parser.isSet(options.pick))
+        return usageError(programName, QStringLiteral("--format is used with --pick only."));
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(programName, QStringLiteral("--pick takes no file."));
+    CommandLineResult result;
+    result.pick = true;
+    if (parser.isSet(options.format)) {
+        const QString name = parser.value(options.format);
+        const auto format = ColorFormats::formatFromName(name.toStdString());
+        if (!format) {
+            return usageError(programName,
+                              QStringLiteral("Unknown format '%1'; the formats are %2.")
+                                  .arg(name, QString::fromStdString(ColorFormats::formatNames())));
+        }
+        result.format = *format;
+    }
+    return result;
+}
 
 } // namespace
 
@@ -56,6 +100,8 @@ CommandLineResult parseCommandLine(const QStringList& arguments, const QString& 
         result.output = QStringLiteral("Tinqua %1\n").arg(platform::versionText());
         return result;
     }
+    if (parser.isSet(options.format) || parser.isSet(options.pick))
+        return pickCommand(parser, options, programName);
     result.historyFile = modMain::commandLineFile(parser.positionalArguments());
     return result;
 }

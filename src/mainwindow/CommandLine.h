@@ -2,6 +2,8 @@
 // The program's command line: a few options, and otherwise the whole command
 // line, every double quote removed, names a history file to import.
 
+#include "color/ColorFormats.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +15,12 @@ struct CommandLineResult {
     QString historyFile; // for Run: the command-line file, possibly empty
     QString output;      // text for standard output (help, version)
     QString error;       // text for standard error (Fail)
+    // --pick: one colour picked from the screen and printed, no main window.
+    bool pick = false;
+    ColorFormats::Format format = ColorFormats::Format::Hex;
+    // A Fail the command line alone decides (no option of Qt's can mend
+    // it), so it is answered before the window system starts.
+    bool failsAlone = false;
 
     // 0 for help and version, 2 for a command line that is not understood.
     int exitCode() const { return action == Action::Fail ? 2 : 0; }

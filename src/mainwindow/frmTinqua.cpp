@@ -5,9 +5,11 @@
 #include "ColorBoxes.h"
 #include "KeyboardCommands.h"
 #include "StartupSettings.h"
+#include "SwatchContrastTip.h"
 #include "Twips.h"
 #include "color/HexText.h"
 #include "color/modNamedColors.h"
+#include "history/CssCopyItems.h"
 #include "history/HistoryList.h"
 #include "modMain.h"
 #include "picker/HsbBoxHandler.h"
@@ -57,6 +59,8 @@ frmTinqua::frmTinqua(StartupOptions options, QWidget* parent)
          ui.mnuDeleteHistoryItem, ui.mnuClearHistory, ui.mnuColorScheme, ui.mnuCopyasmain,
          ui.mnuCopyas, ui.mnuAutoSave},
         *this, this);
+    new history::CssCopyItems(ui.mnuCopyasmain, ui.odcColors, this);
+    new SwatchContrastTip(ui.lblSelColor);
     picker_ =
         new PickerController({this, ui.optH, ui.optS, ui.optB, ui.chkWeb, ui.cbFullSync, ui.txtH,
                               ui.txtS, ui.txtB, ui.txtRed, ui.txtGreen, ui.txtBlue, ui.lblSelColor},

@@ -1,6 +1,7 @@
 #include "modMain.h"
 
 #include "CommandLine.h"
+#include "PickCommand.h"
 #include "frmTinqua.h"
 #include "platform/ProgramFiles.h"
 #include "platform/ProgramInfo.h"
@@ -48,8 +49,10 @@ int Main(int argc, char** argv) {
     const QString name = programName(argc > 0 ? argv[0] : nullptr);
     const CommandLineResult early = parseCommandLine(arguments, name);
     if (early.action == CommandLineResult::Action::ShowHelp ||
-        early.action == CommandLineResult::Action::ShowVersion)
+        early.action == CommandLineResult::Action::ShowVersion || early.failsAlone)
         return finish(early);
+    if (early.pick && !windowSystemForPick())
+        return PickImpossible;
 
     // Whole-number scale factors keep one image pixel on whole device pixels.
     qputenv("QT_SCALE_FACTOR_ROUNDING_POLICY", "Round");
@@ -65,6 +68,8 @@ int Main(int argc, char** argv) {
     const CommandLineResult commandLine = parseCommandLine(app.arguments().mid(1), name);
     if (commandLine.action != CommandLineResult::Action::Run)
         return finish(commandLine);
+    if (commandLine.pick)
+        return runPickCommand(commandLine.format);
 
     StartupOptions options;
     options.programFolder = platform::programFolder();

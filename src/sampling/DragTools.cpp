@@ -1,6 +1,7 @@
 #include "DragTools.h"
 
 #include "DragToolHost.h"
+#include "NudgeKeys.h"
 #include "ToolPictures.h"
 #include "UpDownControl.h"
 #include "color/NumberText.h"
@@ -54,6 +55,8 @@ DragTools::DragTools(const DragToolControls& controls, DragToolHost& host, QObje
         tool->picture->setMouseTracking(true);
     }
     connect(ui_.UpDown1, &UpDownControl::Change, this, &DragTools::UpDown1_Change);
+    // Arrow keys step the pointer during a drag; the move it makes samples.
+    new NudgeKeys([this] { return isDragging(Target) || isDragging(Cross); }, this);
 }
 
 // Qt drops an event filter when its object goes; the pictures may be gone already.

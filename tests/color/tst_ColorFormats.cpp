@@ -14,6 +14,7 @@ private slots:
     void formats();
     void formatNames_data();
     void formatNames();
+    void listedNamesAreTheFormats();
     void contrast_data();
     void contrast();
     void contrastSummary();
@@ -118,6 +119,14 @@ void tst_ColorFormats::formatNames() {
         QCOMPARE(
             QString::fromStdString(ColorFormats::formatColor(makeColorRef(18, 52, 86), *format)),
             expected);
+}
+
+void tst_ColorFormats::listedNamesAreTheFormats() {
+    // The list that messages show names exactly the formats a name is read as.
+    const QStringList names = QString::fromStdString(ColorFormats::formatNames()).split(", ");
+    QCOMPARE(names, (QStringList{"hex", "rgb", "hsl", "oklch", "decimal"}));
+    for (const QString& name : names)
+        QVERIFY2(ColorFormats::formatFromName(name.toStdString()), qPrintable(name));
 }
 
 void tst_ColorFormats::contrast_data() {

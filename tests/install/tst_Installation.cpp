@@ -105,7 +105,8 @@ void tst_Installation::everyFileIsInstalled() {
     const QString desktop = readFile(prefix_ + "/share/applications/" + appId + ".desktop");
     for (const QString& line :
          QStringList{"Exec=tinqua %f", "Icon=" + appId, "Categories=Graphics;Utility;",
-                     "MimeType=application/x-tinqua-history;"})
+                     "MimeType=application/x-tinqua-history;", "Actions=pick;",
+                     "[Desktop Action pick]\nName=Pick a colour\nExec=tinqua --pick"})
         QVERIFY2(desktop.contains(line + "\n"), qPrintable(line));
     const QString metainfo = readFile(prefix_ + "/share/metainfo/" + appId + ".metainfo.xml");
     QVERIFY(metainfo.contains("<release version=\"" + qEnvironmentVariable("TINQUA_VERSION")));

@@ -15,6 +15,8 @@ class tst_CommandLine : public QObject {
 private slots:
     void parse_data();
     void parse();
+    void pickOptions_data();
+    void pickOptions();
     void program_data();
     void program();
 };
@@ -68,6 +70,50 @@ void tst_CommandLine::parse() {
         QVERIFY(result.error.isEmpty());
         QVERIFY2(result.output.contains(text), qPrintable(result.output));
     }
+}
+
+void tst_CommandLine::pickOptions_data() {
+    using ColorFormats::Format;
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("pick");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("error"); // empty: accepted
+    QTest::newRow("--pick") << QStringList{"--pick"} << true << int(Format::Hex) << QString();
+    QTest::newRow("with a format")
+        << QStringList{"--pick", "--format", "rgb"} << true << int(Format::Rgb) << QString();
+    QTest::newRow("format first, with =")
+        << QStringList{"--format=oklch", "--pick"} << true << int(Format::Oklch) << QString();
+    QTest::newRow("the last format counts")
+        << QStringList{"--pick", "--format", "decimal", "--format", "hsl"} << true
+        << int(Format::Hsl) << QString();
+    QTest::newRow("no pick") << QStringList{"a.tqc"} << false << int(Format::Hex) << QString();
+    QTest::newRow("unknown format")
+        << QStringList{"--pick", "--format", "cmyk"} << false << int(Format::Hex)
+        << "tinqua: Unknown format 'cmyk'; the formats are hex, rgb, hsl, oklch, decimal.";
+    QTest::newRow("format without pick") << QStringList{"--format", "hex"} << false
+                                         << int(Format::Hex) << "--format is used with --pick";
+    QTest::newRow("pick with a file")
+        << QStringList{"--pick", "a.tqc"} << false << int(Format::Hex) << "--pick takes no file";
+}
+
+void tst_CommandLine::pickOptions() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, pick);
+    QFETCH(int, format);
+    QFETCH(QString, error);
+    const CommandLineResult result = parseCommandLine(arguments);
+    QCOMPARE(result.pick, pick);
+    QCOMPARE(int(result.format), format);
+    if (error.isEmpty()) {
+        QCOMPARE(result.action, Action::Run);
+        QVERIFY(!result.failsAlone);
+        return;
+    }
+    QCOMPARE(result.action, Action::Fail);
+    QCOMPARE(result.exitCode(), 2);
+    // No option of Qt's could make it right: refused before Qt starts.
+    QVERIFY(result.failsAlone);
+    QVERIFY2(result.error.contains(error), qPrintable(result.error));
 }
 
 void tst_CommandLine::program_data() {

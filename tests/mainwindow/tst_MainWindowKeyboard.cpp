@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -52,6 +53,8 @@ QStringList historyTexts(MainWindowFixture& f) {
 class tst_MainWindowKeyboard : public QObject {
     Q_OBJECT
 private slots:
+    void arrowsDuringADragStepThePointerOnly_data();
+    void arrowsDuringADragStepThePointerOnly();
     void captionNamesSelectedColor_data();
     void captionNamesSelectedColor();
     void captionWhileTypingHex_data();
@@ -309,6 +312,45 @@ void tst_MainWindowKeyboard::trayAboutIsModelessAndKeepsTopmost() {
     QVERIFY(!frmAbout::instance()->isModal());
     QVERIFY(topmost(f.w()));
     frmAbout::instance()->close();
+}
+
+void tst_MainWindowKeyboard::arrowsDuringADragStepThePointerOnly_data() {
+    QTest::addColumn<bool>("dragging");
+    QTest::newRow("during a drag") << true;
+    QTest::newRow("without a drag") << false;
+}
+
+void tst_MainWindowKeyboard::arrowsDuringADragStepThePointerOnly() {
+    QFETCH(bool, dragging);
+    MainWindowFixture f;
+    // A box the drag does not write (no Active Sync): "240" for the blue of start-up.
+    QLineEdit* box = f.ui().txtH;
+    f.focus(box);
+    box->setCursorPosition(1);
+    QLabel* tool = f.ui().imgTarget;
+    auto send = [tool](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        const QPointF local(-200, 150);
+        QMouseEvent event(type, local, tool->mapToGlobal(local), button, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(tool, &event);
+    };
+    if (dragging) {
+        send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton);
+    }
+    // CTRL held for the copy on release, an arrow pressed and let go with it.
+    QTest::keyPress(box, Qt::Key_Control);
+    QVERIFY(f.w().CtrlDown());
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent arrow(type, Qt::Key_Right, Qt::ControlModifier);
+        QApplication::sendEvent(box, &arrow);
+    }
+    // The drag's arrow is the pointer's alone: the box keeps its cursor, and
+    // the arrow's release leaves CTRL held. Without a drag the box has it.
+    QCOMPARE(box->cursorPosition(), dragging ? 1 : 3);
+    QCOMPARE(f.w().CtrlDown(), dragging);
+    QTest::keyRelease(box, Qt::Key_Control);
+    if (dragging)
+        send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
 }
 
 QTEST_MAIN(tst_MainWindowKeyboard)

@@ -275,7 +275,8 @@ void tst_MainWindowStartup::layout_data() {
     auto row = [](const char* name, QRect r, const char* text = "", const char* tip = "") {
         QTest::newRow(name) << name << r << QString::fromUtf8(text) << QString::fromUtf8(tip);
     };
-    row("lblSelColor", {296, 8, 36, 29});
+    // The swatch's tip is set at run time: the contrast of its colour (red at design).
+    row("lblSelColor", {296, 8, 36, 29}, "", "3.9:1 on white (fail) / 5.2:1 on black (AA)");
     row("cmdHistoryAdd", {298, 46, 33, 17}, ">>", "Add to history");
     row("odcColors", {336, 8, 137, 119}, "", "Right-click for Options / Double-click to set color");
     row("Frame2", {304, 136, 169, 93});

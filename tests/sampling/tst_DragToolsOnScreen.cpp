@@ -23,13 +23,17 @@ namespace {
 
 const QRect kColourArea(700, 500, 120, 120);
 
+// Right of the coloured area, touching it: the first orange column is a boundary.
+const QRect kOrangeArea(kColourArea.right() + 1, kColourArea.top(), 60, kColourArea.height());
+
 class ColourWindow : public QWidget {
 public:
-    ColourWindow() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint) {
-        setGeometry(kColourArea);
+    explicit ColourWindow(QRect area = kColourArea, QColor colour = QColor(0x12, 0x34, 0x56))
+        : QWidget(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint) {
+        setGeometry(area);
         setAutoFillBackground(true);
         QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, QColor(0x12, 0x34, 0x56));
+        palette.setColor(QPalette::Window, colour);
         setPalette(palette);
     }
 };
@@ -50,6 +54,9 @@ private slots:
     void cleanup();
     void dragSamplesAndReleaseCommits();
     void secondButtonCancelsUntilReleased();
+    void arrowKeysStepTheDraggedPointer_data();
+    void arrowKeysStepTheDraggedPointer();
+    void arrowKeysLeaveThePointerWithoutADrag();
 
 private:
     QPoint toolCentre() const {
@@ -60,6 +67,7 @@ private:
     void pressOnTheTool();
 
     ColourWindow colour_;
+    ColourWindow orange_{kOrangeArea, QColor(0xff, 0x80, 0x00)};
     std::unique_ptr<DragToolFixture> f_;
 };
 
@@ -68,6 +76,9 @@ void tst_DragToolsOnScreen::initTestCase() {
     colour_.show();
     QVERIFY(QTest::qWaitForWindowExposed(&colour_));
     QTRY_COMPARE(ScreenReader::instance().pixelAt(kColourArea.topLeft()), 0x563412);
+    orange_.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&orange_));
+    QTRY_COMPARE(ScreenReader::instance().pixelAt(kOrangeArea.topLeft()), 0x0080ff);
 }
 
 void tst_DragToolsOnScreen::init() {
@@ -141,6 +152,65 @@ void tst_DragToolsOnScreen::secondButtonCancelsUntilReleased() {
     QTRY_COMPARE(f_->log.filter("AddToHistory"),
                  QStringList{"AddToHistory(5649426, R:18 G:52 B:86)"});
     QTRY_VERIFY(!magnifierOpen());
+}
+
+void tst_DragToolsOnScreen::arrowKeysStepTheDraggedPointer_data() {
+    QTest::addColumn<int>("startX");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("endX");
+    QTest::addColumn<QString>("colour"); // txtColor after the step
+    QTest::addColumn<QString>("hex");
+    const int boundary = kOrangeArea.left();
+    QTest::newRow("right onto the boundary") << boundary - 1 << "Right" << boundary << "33023"
+                                             << "ff8000";
+    QTest::newRow("left off it") << boundary << "Left" << boundary - 1 << "5649426"
+                                 << "123456";
+    QTest::newRow("shift right, ten") << boundary - 10 << "shift+Right" << boundary << "33023"
+                                      << "ff8000";
+    QTest::newRow("shift right, one short")
+        << boundary - 11 << "shift+Right" << boundary - 1 << "5649426"
+        << "123456";
+}
+
+void tst_DragToolsOnScreen::arrowKeysStepTheDraggedPointer() {
+    QFETCH(int, startX);
+    QFETCH(QString, key);
+    QFETCH(int, endX);
+    QFETCH(QString, colour);
+    QFETCH(QString, hex);
+    const int y = kColourArea.center().y();
+    pressOnTheTool();
+    QVERIFY(movePointerTo({startX, y}));
+    const QString startColour = startX >= kOrangeArea.left() ? "33023" : "5649426";
+    QTRY_COMPARE(f_->controls.txtColor->text(), startColour);
+    QVERIFY(f_->tools->isDragging(DragTools::Target));
+    const qsizetype writesBefore = f_->log.size();
+
+    QVERIFY(xdotool({"key", key}));
+    QTRY_COMPARE(pointer(), QPoint(endX, y));
+    QTRY_COMPARE(f_->controls.txtColor->text(), colour);
+    QCOMPARE(f_->controls.txtColorHexRGB->text(), hex);
+    QCOMPARE(shapeColour(), QColor('#' + hex));
+    // The step went through the move's sampling: boxes written as for a move.
+    if (colour != startColour) {
+        QCOMPARE(f_->log.mid(writesBefore).filter("txtColor="), QStringList{"txtColor=" + colour});
+        QVERIFY(f_->log.mid(writesBefore).contains("txtColorHexRGB=" + hex));
+    }
+    QVERIFY(magnifierOpen());
+    QVERIFY(f_->tools->isDragging(DragTools::Target));
+
+    QVERIFY(xdotool({"mouseup", "1"}));
+    QTRY_COMPARE(f_->log.filter("AddToHistory").size(), 1);
+    QVERIFY(f_->log.filter("AddToHistory").constFirst().startsWith("AddToHistory(" + colour));
+}
+
+void tst_DragToolsOnScreen::arrowKeysLeaveThePointerWithoutADrag() {
+    QVERIFY(movePointerTo(toolCentre()));
+    QTRY_COMPARE(pointer(), toolCentre());
+    QVERIFY(xdotool({"key", "Right"}));
+    QTest::qWait(200);
+    QCOMPARE(pointer(), toolCentre());
+    QVERIFY(f_->log.isEmpty());
 }
 
 QTEST_MAIN(tst_DragToolsOnScreen)

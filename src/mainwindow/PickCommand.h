@@ -1,0 +1,22 @@
+#pragma once
+// "tinqua --pick": one colour from the screen printed on standard output,
+// for scripts and key bindings. No main window, no settings, no history.
+
+#include "color/ColorFormats.h"
+
+namespace tinqua {
+
+// Exit statuses of the pick.
+enum PickExit { PickedColour = 0, NothingPicked = 1, PickImpossible = 3 };
+
+// Before the window system starts: true when one is named in the
+// environment (DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM); otherwise says so
+// on standard error, since Qt would end the program without a display.
+bool windowSystemForPick();
+
+// Runs the pick in the running application's event loop; prints the colour
+// and a line break on a pick, the reason on standard error when no pick is
+// possible. Answers the exit status.
+int runPickCommand(ColorFormats::Format format);
+
+} // namespace tinqua
