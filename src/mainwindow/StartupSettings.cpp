@@ -23,13 +23,6 @@ void write(const QString& key, const QString& value) {
     modRegistry::SetRegValue(modRegistry::kProgramSection, key, value);
 }
 
-void writeQuietly(const QString& key, const QString& value) {
-    try {
-        write(key, value);
-    } catch (...) {
-    }
-}
-
 int pickerTypeFromText(const QString& text) {
     const std::string number = text.toStdString();
     if (!isNumeric(number))

@@ -20,8 +20,6 @@ bool readFlag(const QString& key);
 QString flagText(bool on);
 // Writes a text setting; failures are raised.
 void write(const QString& key, const QString& value);
-// Writes a setting and ignores a failure: a lost preference must not stop the user.
-void writeQuietly(const QString& key, const QString& value);
 
 // The stored drag tool number; a text that is not a whole 32-bit number gives 1.
 int pickerTypeFromText(const QString& text);

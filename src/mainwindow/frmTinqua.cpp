@@ -11,6 +11,7 @@
 #include "modMain.h"
 #include "picker/HsbBoxHandler.h"
 #include "picker/PickerController.h"
+#include "platform/IgnoredFailure.h"
 #include "platform/ProgramInfo.h"
 #include "sampling/DragTools.h"
 #include "scheme/SchemeRow.h"
@@ -164,17 +165,14 @@ void frmTinqua::ShowMainWindow() {
 
 void frmTinqua::Form_Unload() {
     // Every step runs even when the one before failed.
-    try {
-        SaveSettings();
-    } catch (...) {
-    }
-    try {
+    platform::ignoreFailure(platform::settingsLog(), "saving the settings on exit",
+                            [this] { SaveSettings(); });
+    platform::ignoreFailure(platform::historyLog(), "saving the history on exit", [this] {
         // The user's data folder may not exist yet.
         if (ui.mnuAutoSave->isChecked())
             QDir().mkpath(QFileInfo(autoHistoryFile()).path());
         historyList_->SaveHistoryOnExit(autoHistoryFile());
-    } catch (...) {
-    }
+    });
     delete m_frmSysTray; // removes the tray icon
     modMain::UnloadAllForms();
     emit unloaded();

@@ -7,6 +7,7 @@
 #include "PickerPointerHandler.h"
 #include "color/Rounding.h"
 #include "color/modColorBox.h"
+#include "platform/IgnoredFailure.h"
 #include "platform/SwatchColor.h"
 #include "shell/modRegistry.h"
 
@@ -41,19 +42,15 @@ int roundToInt(double value) {
 
 // A preference that cannot be stored must not interrupt the user.
 void storeFlag(const QString& key, bool on) {
-    try {
+    platform::ignoreFailure(platform::settingsLog(), "storing a picker setting", [&] {
         modRegistry::SetRegValue(modRegistry::kProgramSection, key,
                                  on ? QStringLiteral("True") : QStringLiteral("False"));
-    } catch (...) {
-    }
+    });
 }
 
-// Slots run from Qt's event loop: a failing step ends the handler quietly.
-template <typename Handler> void quietly(Handler handler) {
-    try {
-        handler();
-    } catch (...) {
-    }
+// Slots run from Qt's event loop: a failing step ends the handler.
+template <typename Handler> void endOnFailure(const char* what, Handler handler) {
+    platform::ignoreFailure(platform::eventLog(), what, handler);
 }
 
 } // namespace
@@ -79,20 +76,20 @@ void PickerController::connectControls() {
     // also one made by the program (the stored settings at start-up).
     connect(m_controls.optH, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            quietly([this] { optH_Click(); });
+            endOnFailure("the hue option", [this] { optH_Click(); });
     });
     connect(m_controls.optS, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            quietly([this] { optS_Click(); });
+            endOnFailure("the saturation option", [this] { optS_Click(); });
     });
     connect(m_controls.optB, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            quietly([this] { optB_Click(); });
+            endOnFailure("the brightness option", [this] { optB_Click(); });
     });
     connect(m_controls.chkWeb, &QCheckBox::toggled, this,
-            [this] { quietly([this] { chkWeb_Click(); }); });
+            [this] { endOnFailure("\"Only web colors\"", [this] { chkWeb_Click(); }); });
     connect(m_controls.cbFullSync, &QCheckBox::toggled, this,
-            [this] { quietly([this] { cbFullSync_Click(); }); });
+            [this] { endOnFailure("the full sync check box", [this] { cbFullSync_Click(); }); });
 }
 
 void PickerController::InitPicker() {

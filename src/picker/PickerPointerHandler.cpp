@@ -5,6 +5,7 @@
 #include "PickerGeometry.h"
 #include "color/Rounding.h"
 #include "color/modColorBox.h"
+#include "platform/IgnoredFailure.h"
 #include "platform/PointerConfinement.h"
 #include "platform/SwatchColor.h"
 
@@ -62,14 +63,6 @@ double hueFromRow(double y) {
     return std::floor((FieldRect.bottom - y) * 360 / 255);
 }
 
-// Event handlers run from Qt's event loop: a failing step ends them quietly.
-template <typename Handler> void quietly(Handler handler) {
-    try {
-        handler();
-    } catch (...) {
-    }
-}
-
 } // namespace
 
 PickerPointerHandler::PickerPointerHandler(PickerController& picker, const QCursor& dragCursor)
@@ -79,18 +72,21 @@ void PickerPointerHandler::mousePress(QMouseEvent* event) {
     float X = 0;
     float Y = 0;
     clientPosition(event, X, Y);
-    quietly([&] { Form_MouseDown(event->button(), X, Y); });
+    platform::ignoreFailure(platform::eventLog(), "a press on the picker",
+                            [&] { Form_MouseDown(event->button(), X, Y); });
 }
 
 void PickerPointerHandler::mouseMove(QMouseEvent* event) {
     float X = 0;
     float Y = 0;
     clientPosition(event, X, Y);
-    quietly([&] { Form_MouseMove(event->buttons(), X, Y); });
+    platform::ignoreFailure(platform::eventLog(), "a move over the picker",
+                            [&] { Form_MouseMove(event->buttons(), X, Y); });
 }
 
 void PickerPointerHandler::mouseRelease(QMouseEvent*) {
-    quietly([&] { Form_MouseUp(); });
+    platform::ignoreFailure(platform::eventLog(), "a release on the picker",
+                            [&] { Form_MouseUp(); });
 }
 
 void PickerPointerHandler::Form_MouseDown(Qt::MouseButton button, float& X, float& Y) {

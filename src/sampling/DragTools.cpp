@@ -7,6 +7,7 @@
 #include "color/Rounding.h"
 #include "color/mdlColor.h"
 #include "frmZoom.h"
+#include "platform/IgnoredFailure.h"
 #include "platform/MessageService.h"
 #include "platform/ScreenColorPicker.h"
 #include "platform/ScreenReader.h"
@@ -129,13 +130,12 @@ void DragTools::commit(bool ctrlDown) {
 void DragTools::UpDown1_Change() {
     const int toolNumber = ui_.UpDown1->Value();
     ShowPickerType(toolNumber);
-    try {
+    // The choice already shows; a store that cannot be written only loses
+    // it for the next start.
+    platform::ignoreFailure(platform::settingsLog(), "storing the drag tool", [&] {
         modRegistry::SetRegValue(modRegistry::kProgramSection, kPickerTypeKey,
                                  QString::number(toolNumber));
-    } catch (...) {
-        // The choice already shows; a store that cannot be written only
-        // loses it for the next start.
-    }
+    });
 }
 
 bool DragTools::eventFilter(QObject* watched, QEvent* event) {
