@@ -3,7 +3,6 @@
 #include "CaptionFit.h"
 #include "ColorBoxes.h"
 #include "KeyboardCommands.h"
-#include "StartupSettings.h"
 #include "Twips.h"
 #include "color/HexText.h"
 #include "color/modNamedColors.h"
@@ -16,6 +15,7 @@
 #include "sampling/DragTools.h"
 #include "scheme/SchemeRow.h"
 #include "scheme/frmColorScheme.h"
+#include "shell/ProgramSettings.h"
 #include "shell/frmAbout.h"
 #include "shell/frmSysTray.h"
 
@@ -101,7 +101,7 @@ void frmTinqua::Form_Load() {
 
     // The stored colour applies everywhere, also when the box already holds its text.
     const QString lastColor =
-        StartupSettings::read(StartupSettings::kLastColor, StartupSettings::kDefaultLastColor);
+        ProgramSettings::read(ProgramSettings::kLastColor, ProgramSettings::kDefaultLastColor);
     // The box cuts a longer text to its length; compare what it will hold.
     if (ui.txtColorHexRGB->text() == lastColor.left(ui.txtColorHexRGB->maxLength()))
         colorBoxes_->txtColorHexRGB_Change();
@@ -115,17 +115,17 @@ void frmTinqua::Form_Load() {
 
     commandLineFile_ = options_.commandLine;
 
-    if (StartupSettings::readFlag(StartupSettings::kAutoSaveHistory))
+    if (ProgramSettings::readFlag(ProgramSettings::kAutoSaveHistory))
         ui.mnuAutoSave->setChecked(true);
     historyList_->ImportAutomaticHistory(autoHistoryFile(), commandLineFile_);
-    if (StartupSettings::readFlag(StartupSettings::kWebSafeColors))
+    if (ProgramSettings::readFlag(ProgramSettings::kWebSafeColors))
         ui.chkWeb->setChecked(true);
-    if (StartupSettings::readFlag(StartupSettings::kActiveSync))
+    if (ProgramSettings::readFlag(ProgramSettings::kActiveSync))
         ui.cbFullSync->setChecked(true);
     historyList_->ImportCommandLineHistory(commandLineFile_);
 
-    storedPickerType_ = StartupSettings::pickerTypeFromText(
-        StartupSettings::read(StartupSettings::kPickerType, "1"));
+    storedPickerType_ = ProgramSettings::pickerTypeFromText(
+        ProgramSettings::read(ProgramSettings::kPickerType, ProgramSettings::kDefaultPickerType));
     ShowPickerType(storedPickerType_);
 
     // An invalid stored text leaves the swatches as they are.
@@ -150,9 +150,9 @@ void frmTinqua::createSysTray() {
 }
 
 void frmTinqua::SaveSettings() {
-    StartupSettings::write(StartupSettings::kAutoSaveHistory,
-                           StartupSettings::flagText(ui.mnuAutoSave->isChecked()));
-    StartupSettings::write(StartupSettings::kLastColor, ui.txtColorHexRGB->text());
+    ProgramSettings::write(ProgramSettings::kAutoSaveHistory,
+                           ProgramSettings::flagText(ui.mnuAutoSave->isChecked()));
+    ProgramSettings::write(ProgramSettings::kLastColor, ui.txtColorHexRGB->text());
 }
 
 void frmTinqua::ShowMainWindow() {

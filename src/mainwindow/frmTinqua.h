@@ -50,9 +50,7 @@ class frmTinqua : public QWidget,
 public:
     static constexpr int kClientWidthTwips = 7215;
     static constexpr int kDesignClientHeightTwips = 7530;
-    static constexpr int kShortHeightTwips = 4925;
-    static constexpr int kTallHeightTwips = 5865;
-    // Title bar and borders, which the outer heights above include.
+    // Title bar and borders, which the outer heights of SchemeRowHost include.
     static constexpr int kNonClientHeightTwips = 495;
 
     explicit frmTinqua(StartupOptions options, QWidget* parent = nullptr);

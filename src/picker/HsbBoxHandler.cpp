@@ -3,6 +3,7 @@
 #include "PickerBoxes.h"
 #include "PickerController.h"
 #include "PickerHost.h"
+#include "PickerGeometry.h"
 #include "color/NumberText.h"
 #include "color/Rounding.h"
 #include "color/modColorBox.h"
@@ -23,13 +24,6 @@
 namespace tinqua {
 
 namespace {
-
-constexpr double kFieldLeft = 10;
-constexpr double kFieldBottom = 265;
-
-int roundToInt(double value) {
-    return static_cast<int>(roundHalfEven(value));
-}
 
 // Another box's text read as a number where the colour needs it; a text
 // that is not a number ends the edit with the edited box's message.
@@ -146,19 +140,19 @@ void HsbBoxHandler::applyHue(double h) {
     PickerSurface& surface = m_picker.surface();
     switch (m_picker.mode()) {
     case PickerController::kHueMode: {
-        state.StripMarkerY = toFloat(kFieldBottom - 255.0 / 360 * h);
+        state.StripMarkerY = toFloat(StripRect.bottom - 255.0 / 360 * h);
         const Channels16 hue = modColorBox::SplitColor(m_picker.stripPixel());
         surface.DrawHueField(hue.R, hue.G, hue.B);
         ReadFieldColor();
         break;
     }
     case PickerController::kSaturationMode: {
-        state.FieldMarkerX = roundToInt(255.0 / 360 * h + kFieldLeft);
+        state.FieldMarkerX = roundToInt(255.0 / 360 * h + FieldRect.left);
         takeSaturationStripColor();
         break;
     }
     case PickerController::kBrightnessMode: {
-        state.FieldMarkerX = roundToInt(255.0 / 360 * h + kFieldLeft);
+        state.FieldMarkerX = roundToInt(255.0 / 360 * h + FieldRect.left);
         takeFieldColorForBrightnessStrip();
         break;
     }
@@ -192,16 +186,16 @@ void HsbBoxHandler::applySaturation(double s) {
     const PickerControls& c = m_picker.controls();
     switch (m_picker.mode()) {
     case PickerController::kHueMode:
-        state.FieldMarkerX = roundToInt(255.0 / 100 * s + kFieldLeft);
+        state.FieldMarkerX = roundToInt(255.0 / 100 * s + FieldRect.left);
         ReadFieldColor();
         break;
     case PickerController::kSaturationMode:
         surface.DrawSaturationField(toFloat(numberIn(c.txtS) / 100));
-        state.StripMarkerY = toFloat(kFieldBottom - 255.0 / 100 * s);
+        state.StripMarkerY = toFloat(StripRect.bottom - 255.0 / 100 * s);
         takeColor(m_picker.stripPixel());
         break;
     case PickerController::kBrightnessMode: {
-        state.FieldMarkerY = roundToInt(kFieldBottom - 255.0 / 100 * s);
+        state.FieldMarkerY = roundToInt(FieldRect.bottom - 255.0 / 100 * s);
         takeFieldColorForBrightnessStrip();
         break;
     }
@@ -215,16 +209,16 @@ void HsbBoxHandler::applyBrightness(double b) {
     PickerSurface& surface = m_picker.surface();
     switch (m_picker.mode()) {
     case PickerController::kHueMode:
-        state.FieldMarkerY = roundToInt(kFieldBottom - 255.0 / 100 * b);
+        state.FieldMarkerY = roundToInt(FieldRect.bottom - 255.0 / 100 * b);
         ReadFieldColor();
         break;
     case PickerController::kSaturationMode: {
-        state.FieldMarkerY = roundToInt(kFieldBottom - 255.0 / 100 * b);
+        state.FieldMarkerY = roundToInt(FieldRect.bottom - 255.0 / 100 * b);
         takeSaturationStripColor();
         break;
     }
     case PickerController::kBrightnessMode:
-        state.StripMarkerY = toFloat(kFieldBottom - 255.0 / 100 * b);
+        state.StripMarkerY = toFloat(StripRect.bottom - 255.0 / 100 * b);
         surface.DrawBrightnessField(toFloat(b / 100));
         takeColor(m_picker.stripPixel());
         break;

@@ -9,7 +9,7 @@
 #include "color/modColorBox.h"
 #include "platform/IgnoredFailure.h"
 #include "platform/SwatchColor.h"
-#include "shell/modRegistry.h"
+#include "shell/ProgramSettings.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -23,9 +23,6 @@ namespace tinqua {
 
 namespace {
 
-const QString kWebSafeColors = QStringLiteral("websafe_colors");
-const QString kActiveSync = QStringLiteral("active_sync");
-
 // The column where the strip's colour is read: StripRect left + 5.
 constexpr int kStripReadX = StripRect.left + 5;
 
@@ -35,18 +32,6 @@ constexpr int kRightTickFrom = StripRect.right + 2; // 294
 constexpr int kRightTickTo = StripRect.right + 5;   // 297
 constexpr int kLeftTickFrom = StripRect.left - 2;   // 275
 constexpr int kLeftTickTo = StripRect.left - 5;     // 272
-
-int roundToInt(double value) {
-    return static_cast<int>(roundHalfEven(value));
-}
-
-// A preference that cannot be stored must not interrupt the user.
-void storeFlag(const QString& key, bool on) {
-    platform::ignoreFailure(platform::settingsLog(), "storing a picker setting", [&] {
-        modRegistry::SetRegValue(modRegistry::kProgramSection, key,
-                                 on ? QStringLiteral("True") : QStringLiteral("False"));
-    });
-}
 
 // Slots run from Qt's event loop: a failing step ends the handler.
 template <typename Handler> void endOnFailure(const char* what, Handler handler) {
@@ -109,21 +94,21 @@ void PickerController::LoadMode(std::int16_t mode) {
     switch (mode) {
     case kHueMode: {
         m_surface.DrawHueStrip();
-        m_state.StripMarkerY = toFloat((360 - H) * 255 / 360 + 10);
+        m_state.StripMarkerY = toFloat((360 - H) * 255 / 360 + StripRect.top);
         DrawStripMarkers(stripRow());
         // The field's hue is the painted strip's colour at the ticks.
         const Channels16 hue = modColorBox::SplitColor(stripPixel());
-        m_state.FieldMarkerX = roundToInt(S * 255 / 100 + 10);
-        m_state.FieldMarkerY = roundToInt(265 - B * 255 / 100);
+        m_state.FieldMarkerX = roundToInt(S * 255 / 100 + FieldRect.left);
+        m_state.FieldMarkerY = roundToInt(FieldRect.bottom - B * 255 / 100);
         m_surface.DrawHueField(hue.R, hue.G, hue.B);
         DrawPicker();
         break;
     }
     case kSaturationMode: {
         m_surface.DrawSaturationField(toFloat(S / 100));
-        m_state.FieldMarkerX = roundToInt(H * 255 / 360 + 10);
-        m_state.FieldMarkerY = roundToInt(265 - B * 255 / 100);
-        m_state.StripMarkerY = toFloat((100 - S) * 255 / 100 + 10);
+        m_state.FieldMarkerX = roundToInt(H * 255 / 360 + FieldRect.left);
+        m_state.FieldMarkerY = roundToInt(FieldRect.bottom - B * 255 / 100);
+        m_state.StripMarkerY = toFloat((100 - S) * 255 / 100 + StripRect.top);
         DrawStripMarkers(stripRow());
         const Channels16 hue = modColorBox::HSBToRGB({hsb.H, 100.0f, 100.0f});
         DrawPicker();
@@ -132,9 +117,9 @@ void PickerController::LoadMode(std::int16_t mode) {
     }
     case kBrightnessMode: {
         m_surface.DrawBrightnessField(toFloat(B / 100));
-        m_state.FieldMarkerX = roundToInt(H * 255 / 360 + 10);
-        m_state.FieldMarkerY = roundToInt(265 - S * 255 / 100);
-        m_state.StripMarkerY = toFloat(265 - B * 255 / 100);
+        m_state.FieldMarkerX = roundToInt(H * 255 / 360 + FieldRect.left);
+        m_state.FieldMarkerY = roundToInt(FieldRect.bottom - S * 255 / 100);
+        m_state.StripMarkerY = toFloat(StripRect.bottom - B * 255 / 100);
         DrawStripMarkers(stripRow());
         const Channels16 full = modColorBox::HSBToRGB({hsb.H, hsb.S, 100.0f});
         m_surface.DrawBrightnessStrip(full.R, full.G, full.B);
@@ -163,27 +148,27 @@ void PickerController::UpdatePicker() {
 
     switch (mode()) {
     case kHueMode: {
-        m_state.StripMarkerY = toFloat((360 - h) * 255 / 360 + 10);
-        m_state.FieldMarkerX = roundToInt(s * 255 / 100 + 10);
-        m_state.FieldMarkerY = roundToInt(265 - b * 255 / 100);
+        m_state.StripMarkerY = toFloat((360 - h) * 255 / 360 + StripRect.top);
+        m_state.FieldMarkerX = roundToInt(s * 255 / 100 + FieldRect.left);
+        m_state.FieldMarkerY = roundToInt(FieldRect.bottom - b * 255 / 100);
         m_surface.DrawHueStrip();
         const Channels16 hue = modColorBox::SplitColor(stripPixel());
         m_surface.DrawHueField(hue.R, hue.G, hue.B);
         break;
     }
     case kSaturationMode: {
-        m_state.StripMarkerY = toFloat((100 - s) * 255 / 100 + 10);
-        m_state.FieldMarkerX = roundToInt(h * 255 / 360 + 10);
-        m_state.FieldMarkerY = roundToInt(265 - b * 255 / 100);
+        m_state.StripMarkerY = toFloat((100 - s) * 255 / 100 + StripRect.top);
+        m_state.FieldMarkerX = roundToInt(h * 255 / 360 + FieldRect.left);
+        m_state.FieldMarkerY = roundToInt(FieldRect.bottom - b * 255 / 100);
         m_surface.DrawSaturationField(toFloat(s / 100));
         const Channels16 hue = modColorBox::HSBToRGB({toFloat(h), 100.0f, 100.0f});
         m_surface.DrawSaturationStrip(hue.R, hue.G, hue.B, toFloat(b / 100));
         break;
     }
     case kBrightnessMode: {
-        m_state.StripMarkerY = toFloat((100 - b) * 255 / 100 + 10);
-        m_state.FieldMarkerX = roundToInt(h * 255 / 360 + 10);
-        m_state.FieldMarkerY = roundToInt(265 - s * 255 / 100);
+        m_state.StripMarkerY = toFloat((100 - b) * 255 / 100 + StripRect.top);
+        m_state.FieldMarkerX = roundToInt(h * 255 / 360 + FieldRect.left);
+        m_state.FieldMarkerY = roundToInt(FieldRect.bottom - s * 255 / 100);
         m_surface.DrawBrightnessField(toFloat(b / 100));
         const Channels16 full = modColorBox::HSBToRGB({toFloat(h), toFloat(s), 100.0f});
         m_surface.DrawBrightnessStrip(full.R, full.G, full.B);
@@ -230,12 +215,15 @@ void PickerController::chkWeb_Click() {
     m_surface.setWebSafeOnly(checked);
     if (m_state.PickerReady) {
         UpdatePicker();
-        storeFlag(kWebSafeColors, checked);
+        ProgramSettings::writeIgnoringFailure(ProgramSettings::kWebSafeColors,
+                                              ProgramSettings::flagText(checked));
     }
 }
 
 void PickerController::cbFullSync_Click() {
-    storeFlag(kActiveSync, m_controls.cbFullSync->isChecked());
+    ProgramSettings::writeIgnoringFailure(
+        ProgramSettings::kActiveSync,
+        ProgramSettings::flagText(m_controls.cbFullSync->isChecked()));
 }
 
 void PickerController::mousePress(QMouseEvent* event) {

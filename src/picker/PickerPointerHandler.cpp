@@ -45,10 +45,6 @@ float clampTo(float value, int low, int high) {
     return std::clamp(value, static_cast<float>(low), static_cast<float>(high));
 }
 
-int roundToInt(double value) {
-    return static_cast<int>(roundHalfEven(value));
-}
-
 // The values a position stands for (floor, so the top and right ends reach the maximum).
 double hueFromColumn(int x) {
     return std::floor((x - FieldRect.left) * 360.0 / 255);

@@ -7,11 +7,10 @@
 #include "color/Rounding.h"
 #include "color/mdlColor.h"
 #include "frmZoom.h"
-#include "platform/IgnoredFailure.h"
 #include "platform/MessageService.h"
 #include "platform/ScreenColorPicker.h"
 #include "platform/ScreenReader.h"
-#include "shell/modRegistry.h"
+#include "shell/ProgramSettings.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -25,7 +24,6 @@ namespace tinqua::sampling {
 namespace {
 
 constexpr ColorRef kIdleShapeColor = 0xFFFFFF;
-const QString kPickerTypeKey = QStringLiteral("picker_type");
 const QString kNoPortalMessage = QStringLiteral(
     "Picking screen colours needs the desktop portal (xdg-desktop-portal) with a backend for "
     "your desktop, such as xdg-desktop-portal-gnome or xdg-desktop-portal-kde. Install it, log "
@@ -132,10 +130,8 @@ void DragTools::UpDown1_Change() {
     ShowPickerType(toolNumber);
     // The choice already shows; a store that cannot be written only loses
     // it for the next start.
-    platform::ignoreFailure(platform::settingsLog(), "storing the drag tool", [&] {
-        modRegistry::SetRegValue(modRegistry::kProgramSection, kPickerTypeKey,
-                                 QString::number(toolNumber));
-    });
+    ProgramSettings::writeIgnoringFailure(ProgramSettings::kPickerType,
+                                          QString::number(toolNumber));
 }
 
 bool DragTools::eventFilter(QObject* watched, QEvent* event) {

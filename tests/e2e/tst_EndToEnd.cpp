@@ -1,6 +1,7 @@
 // The real program on a private X display, driven as a user drives it:
 // pointer and keys through xdotool, the clipboard through xclip, the caption
 // through xprop, and what it keeps on disk afterwards.
+#include "TinquaVersion.h"
 #include "support/ProgramUnderTest.h"
 
 #include <QApplication>
@@ -108,7 +109,8 @@ void tst_EndToEnd::sampleWithCtrlCopiesAndKeepsHistory() {
     QVERIFY(QTest::qWaitForWindowExposed(&patch));
 
     start();
-    QCOMPARE(caption(), QString("Tinqua v3.1.0.3 - Blue")); // the default colour, named
+    QCOMPARE(caption(),
+             QString("Tinqua v" TINQUA_VERSION_TEXT " - Blue")); // the default colour, named
 
     // CTRL held, drag the target tool (centre 353, 249 in the window) onto the patch.
     run("xdotool", {"mousemove", "--window", window_, "353", "249"});
@@ -122,7 +124,7 @@ void tst_EndToEnd::sampleWithCtrlCopiesAndKeepsHistory() {
     QTest::qWait(300);
 
     QCOMPARE(run("xclip", {"-o", "-selection", "clipboard"}), QString("123456"));
-    QVERIFY(caption().startsWith("Tinqua v3.1.0.3"));
+    QVERIFY(caption().startsWith("Tinqua v" TINQUA_VERSION_TEXT));
 
     clickClose();
     const QString settings = readFile(configFolder_ + "/Kelvo/Tinqua.reg");

@@ -1,8 +1,9 @@
 // Start-up, settings and shutdown of the main window, and its layout.
-#include "mainwindow/StartupSettings.h"
+#include "TinquaVersion.h"
 #include "mainwindow/frmTinqua.h"
 #include "mainwindow/modMain.h"
 #include "platform/RegistryStore.h"
+#include "shell/ProgramSettings.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -80,7 +81,7 @@ void tst_MainWindowStartup::firstStartUsesDefaults() {
     test::SettingsSandbox sandbox;
     frmTinqua window(options());
     window.Form_Load();
-    QCOMPARE(window.windowTitle(), QString("Tinqua v3.1.0.3"));
+    QCOMPARE(window.windowTitle(), QString("Tinqua v" TINQUA_VERSION_TEXT));
     QCOMPARE(window.ui.txtColorHexRGB->text(), QString("0000ff"));
     QVERIFY(!window.ui.mnuAutoSave->isChecked());
     QVERIFY(!window.ui.chkWeb->isChecked());
@@ -192,7 +193,7 @@ void tst_MainWindowStartup::pickerTypeText_data() {
 void tst_MainWindowStartup::pickerTypeText() {
     QFETCH(QString, text);
     QFETCH(int, type);
-    QCOMPARE(StartupSettings::pickerTypeFromText(text), type);
+    QCOMPARE(ProgramSettings::pickerTypeFromText(text), type);
 }
 
 void tst_MainWindowStartup::damagedSettingsDoNotStopStartup_data() {
