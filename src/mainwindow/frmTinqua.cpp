@@ -184,8 +184,8 @@ void frmTinqua::SetColor(ColorRef color) {
 void frmTinqua::SetHexText(const QString& hex) {
     colorBoxes_->SetHexText(hex);
 }
-void frmTinqua::RunRedChange() {
-    colorBoxes_->txtRed_Change();
+void frmTinqua::UpdateFromRgbBoxes() {
+    colorBoxes_->UpdateFromRgbBoxes();
 }
 
 void frmTinqua::UpdateCaption(const QString& hex) {

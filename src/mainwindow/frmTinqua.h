@@ -68,7 +68,7 @@ public:
     // Selected colour and its displays.
     void SetColor(ColorRef color) override;
     void SetHexText(const QString& hex) override;
-    void RunRedChange() override;
+    void UpdateFromRgbBoxes() override;
     void UpdateCaption(const QString& hex) override;
     void UpdatePicker();
     void ShowColorScheme(ColorRef color) override;
@@ -101,7 +101,9 @@ public:
     MainWindowControls ui;
 
     // Keep the nested update chains of the colour boxes from running in circles.
-    bool& RgbEdited() override { return rgbEdited_; }
+    // Raised by a typed key in an RGB box (or a routine acting as one): only
+    // then does a change of those boxes update the other fields.
+    bool& RgbEdited() { return rgbEdited_; }
     bool& HexChanging() override { return hexChanging_; }
     bool& HexSetting() override { return hexSetting_; }
     // Whether CTRL was held at the last key press.

@@ -1,9 +1,10 @@
 #include "HsbBoxHandler.h"
 
+#include "HiddenMarks.h"
 #include "PickerBoxes.h"
 #include "PickerController.h"
-#include "PickerHost.h"
 #include "PickerGeometry.h"
+#include "PickerHost.h"
 #include "color/NumberText.h"
 #include "color/Rounding.h"
 #include "color/modColorBox.h"
@@ -100,25 +101,14 @@ void HsbBoxHandler::applyValue(Box box, float value) {
         applyValue(box, 0);
         return;
     }
-    m_picker.DrawPicker();
-    m_picker.DrawStripMarkers(m_picker.stripRow());
-    try {
-        applyInMode(box, value);
-        PickerHost& host = m_picker.host();
-        if (!host.HexChanging()) {
-            const PickerControls& c = m_picker.controls();
-            m_picker.refreshSelectedColor(
-                PickerBoxes::rgbFromBoxes(c.txtRed, c.txtGreen, c.txtBlue));
-        }
-    } catch (...) {
-        // Put the marks back where they now belong before giving up, or
-        // the next edit would leave stray marks behind.
-        m_picker.DrawPicker();
-        m_picker.DrawStripMarkers(m_picker.stripRow());
-        throw;
+    // Also an edit that fails part way puts the marks back where they now belong.
+    const HiddenMarks hidden(m_picker, HiddenMarks::CircleAndTicks);
+    applyInMode(box, value);
+    PickerHost& host = m_picker.host();
+    if (!host.HexChanging()) {
+        const PickerControls& c = m_picker.controls();
+        m_picker.refreshSelectedColor(PickerBoxes::rgbFromBoxes(c.txtRed, c.txtGreen, c.txtBlue));
     }
-    m_picker.DrawPicker();
-    m_picker.DrawStripMarkers(m_picker.stripRow());
 }
 
 void HsbBoxHandler::applyInMode(Box box, double value) {

@@ -1,5 +1,6 @@
 #include "PickerController.h"
 
+#include "HiddenMarks.h"
 #include "InvertedMarks.h"
 #include "PickerBoxes.h"
 #include "PickerGeometry.h"
@@ -8,6 +9,7 @@
 #include "color/Rounding.h"
 #include "color/modColorBox.h"
 #include "platform/IgnoredFailure.h"
+#include "platform/RaisedFlag.h"
 #include "platform/SwatchColor.h"
 #include "shell/ProgramSettings.h"
 
@@ -140,8 +142,7 @@ void PickerController::LoadMode(std::int16_t mode) {
 }
 
 void PickerController::UpdatePicker() {
-    DrawPicker();
-    DrawStripMarkers(stripRow());
+    const HiddenMarks hidden(*this, HiddenMarks::CircleAndTicks);
     const double h = PickerBoxes::value(m_controls.txtH);
     const double s = PickerBoxes::value(m_controls.txtS);
     const double b = PickerBoxes::value(m_controls.txtB);
@@ -175,12 +176,9 @@ void PickerController::UpdatePicker() {
         break;
     }
     default:
-        // No mode: nothing moved, so put back both marks that were erased
-        // above (leaving the circle out would draw a stray one next time).
+        // No mode: nothing moved; both marks come back where they were.
         break;
     }
-    DrawPicker();
-    DrawStripMarkers(stripRow());
 }
 
 void PickerController::DrawPicker() {
@@ -268,18 +266,10 @@ void PickerController::writeRgbBoxes(ColorRef color) {
 }
 
 void PickerController::refreshSelectedColor(ColorRef schemeColor) {
-    bool& hexSetting = m_host.HexSetting();
-    hexSetting = true;
-    try {
-        m_host.SetHexText(
-            PickerBoxes::hexFromBoxes(m_controls.txtRed, m_controls.txtGreen, m_controls.txtBlue));
-        m_host.ShowColorScheme(schemeColor);
-    } catch (...) {
-        // The flag must not stay raised, or the hex box would stop working.
-        hexSetting = false;
-        throw;
-    }
-    hexSetting = false;
+    const platform::RaisedFlag hexSetting(m_host.HexSetting());
+    m_host.SetHexText(
+        PickerBoxes::hexFromBoxes(m_controls.txtRed, m_controls.txtGreen, m_controls.txtBlue));
+    m_host.ShowColorScheme(schemeColor);
 }
 
 void PickerController::present() {

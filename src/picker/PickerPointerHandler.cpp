@@ -1,5 +1,6 @@
 #include "PickerPointerHandler.h"
 
+#include "HiddenMarks.h"
 #include "PickerBoxes.h"
 #include "PickerController.h"
 #include "PickerGeometry.h"
@@ -132,11 +133,12 @@ void PickerPointerHandler::Form_MouseUp() {
         // The field waited for the release: it is repainted once, for the strip's new value.
         switch (m_picker.mode()) {
         case PickerController::kHueMode: {
-            m_picker.DrawPicker();
-            const Channels16 hue =
-                modColorBox::SplitColor(surface.GetPixel(kHueReadX, m_picker.stripRow()));
-            surface.DrawHueField(hue.R, hue.G, hue.B);
-            m_picker.DrawPicker();
+            {
+                const HiddenMarks hidden(m_picker, HiddenMarks::Circle);
+                const Channels16 hue =
+                    modColorBox::SplitColor(surface.GetPixel(kHueReadX, m_picker.stripRow()));
+                surface.DrawHueField(hue.R, hue.G, hue.B);
+            }
             // The circle is an outline: its centre shows the field itself.
             const ColorRef color = m_picker.fieldPixel();
             m_picker.writeRgbBoxes(color);
@@ -144,16 +146,16 @@ void PickerPointerHandler::Form_MouseUp() {
             m_picker.refreshSelectedColor(color);
             break;
         }
-        case PickerController::kSaturationMode:
-            m_picker.DrawPicker();
+        case PickerController::kSaturationMode: {
+            const HiddenMarks hidden(m_picker, HiddenMarks::Circle);
             surface.DrawSaturationField(toFloat(PickerBoxes::value(c.txtS) / 100));
-            m_picker.DrawPicker();
             break;
-        case PickerController::kBrightnessMode:
-            m_picker.DrawPicker();
+        }
+        case PickerController::kBrightnessMode: {
+            const HiddenMarks hidden(m_picker, HiddenMarks::Circle);
             surface.DrawBrightnessField(toFloat(PickerBoxes::value(c.txtB) / 100));
-            m_picker.DrawPicker();
             break;
+        }
         default:
             break;
         }
@@ -166,10 +168,11 @@ void PickerPointerHandler::TrackFieldPointer(float X, float Y) {
     const PickerControls& c = m_picker.controls();
     PickerSurface& surface = m_picker.surface();
 
-    m_picker.DrawPicker();
-    state.FieldMarkerX = roundToInt(X);
-    state.FieldMarkerY = roundToInt(Y);
-    m_picker.DrawPicker();
+    {
+        const HiddenMarks hidden(m_picker, HiddenMarks::Circle);
+        state.FieldMarkerX = roundToInt(X);
+        state.FieldMarkerY = roundToInt(Y);
+    }
     ColorRef color = m_picker.fieldPixel();
     const int x = state.FieldMarkerX;
     const int y = state.FieldMarkerY;

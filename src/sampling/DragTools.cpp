@@ -8,6 +8,7 @@
 #include "color/mdlColor.h"
 #include "frmZoom.h"
 #include "platform/MessageService.h"
+#include "platform/RaisedFlag.h"
 #include "platform/ScreenColorPicker.h"
 #include "platform/ScreenReader.h"
 #include "shell/ProgramSettings.h"
@@ -113,8 +114,7 @@ void DragTools::tool_MouseUp(Tool tool, Qt::MouseButton button) {
 }
 
 void DragTools::commit(bool ctrlDown) {
-    host_.RgbEdited() = true;
-    host_.RunRedChange();
+    host_.UpdateFromRgbBoxes();
     if (ctrlDown)
         host_.CopyHexToClipboard();
     // The entry shows the boxes as the full update left them; the colour is
@@ -197,15 +197,12 @@ void DragTools::showSample(ToolParts& tool, ColorRef c) {
     ui_.txtRed->setText(QString::number(rgb.Red));
     ui_.txtGreen->setText(QString::number(rgb.Green));
     ui_.txtBlue->setText(QString::number(rgb.Blue));
-    if (ui_.cbFullSync->isChecked()) {
-        host_.RgbEdited() = true;
-        host_.RunRedChange();
-    }
-    host_.HexSetting() = true;
+    if (ui_.cbFullSync->isChecked())
+        host_.UpdateFromRgbBoxes();
+    const platform::RaisedFlag hexSetting(host_.HexSetting());
     host_.SetHexText(
         QString::fromStdString(mdlColor::RGBToHex(rgb.Red, rgb.Green, rgb.Blue)).toLower());
     host_.ShowColorScheme(c);
-    host_.HexSetting() = false;
 }
 
 ColorRef DragTools::committedColor() const {
