@@ -83,8 +83,10 @@ QString tst_EndToEnd::caption() {
 }
 
 void tst_EndToEnd::clickClose() {
-    // the Close button is at (416, 272), 57 x 20, in the window
-    run("xdotool", {"mousemove", "--window", window_, "444", "282", "click", "1"});
+    const QStringList close = tinqua::test::mainWindowPlace("CLOSE_BUTTON");
+    QCOMPARE(close.size(), 2);
+    run("xdotool",
+        QStringList{"mousemove", "--window", window_} + close + QStringList{"click", "1"});
     QVERIFY(program_.waitForFinished(10000));
     QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program_.exitCode(), 0);
@@ -112,8 +114,10 @@ void tst_EndToEnd::sampleWithCtrlCopiesAndKeepsHistory() {
     QCOMPARE(caption(),
              QString("Tinqua v" TINQUA_VERSION_TEXT " - Blue")); // the default colour, named
 
-    // CTRL held, drag the target tool (centre 353, 249 in the window) onto the patch.
-    run("xdotool", {"mousemove", "--window", window_, "353", "249"});
+    // CTRL held, drag the target tool onto the patch.
+    const QStringList target = tinqua::test::mainWindowPlace("TARGET_TOOL");
+    QCOMPARE(target.size(), 2);
+    run("xdotool", QStringList{"mousemove", "--window", window_} + target);
     run("xdotool", {"keydown", "ctrl", "mousedown", "1"});
     for (const char* step : {"400 300", "600 500", "700 600", "750 650"}) {
         const QStringList xy = QString(step).split(' ');

@@ -1,6 +1,6 @@
 // The colour boxes of the main window, typed into as a user does.
+#include "MainWindowFixture.h"
 #include "TinquaVersion.h"
-#include "color/modNamedColors.h"
 #include "mainwindow/ColorBoxes.h"
 #include "mainwindow/frmTinqua.h"
 #include "support/TestSupport.h"
@@ -104,11 +104,7 @@ void tst_ColorSync::typingHexKeepsTextAndUpdatesCaptionPerKey() {
     const QString typed = "FF0000";
     for (int i = 1; i <= typed.size(); ++i) {
         QTest::keyClick(ui.txtColorHexRGB, typed.at(i - 1).toLatin1());
-        const std::string line = modNamedColors::FindNamedColor(typed.left(i).toStdString());
-        QString expected = "Tinqua v" TINQUA_VERSION_TEXT;
-        if (!line.empty())
-            expected += " - " + QString::fromStdString(modNamedColors::NamedColorName(line));
-        QCOMPARE(w().windowTitle(), expected);
+        QCOMPARE(w().windowTitle(), test::MainWindowFixture::captionFor(typed.left(i)));
     }
     QCOMPARE(texts(w(), {ui.txtRed, ui.txtGreen, ui.txtBlue}), (QStringList{"255", "0", "0"}));
     QCOMPARE(ui.txtColorHexRGB->text(), QString("FF0000"));

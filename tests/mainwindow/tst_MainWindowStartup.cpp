@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -31,10 +32,15 @@ StartupOptions options(const QString& commandLine = {}) {
     return {programFolder.path(), commandLine.toStdString()};
 }
 
-// A store whose writes of one value name fail.
+// A store whose writes of one value name fail; it serves the program while it exists.
 class FailingStore : public platform::RegistryStore {
 public:
-    explicit FailingStore(std::string failing) : failing_(std::move(failing)) {}
+    explicit FailingStore(std::string failing) : failing_(std::move(failing)) {
+        platform::RegistryStore::setInstance(this);
+    }
+    ~FailingStore() override { platform::RegistryStore::setInstance(nullptr); }
+    FailingStore(const FailingStore&) = delete;
+    FailingStore& operator=(const FailingStore&) = delete;
     bool keyExists(std::int32_t, const std::string&) override { return true; }
     bool createKey(std::int32_t, const std::string&) override { return true; }
     std::optional<platform::RegistryData> queryValue(std::int32_t, const std::string&,
@@ -228,16 +234,14 @@ void tst_MainWindowStartup::damagedSettingsDoNotStopStartup() {
 
 void tst_MainWindowStartup::failedFirstWriteSkipsLastColorButUnloads() {
     FailingStore store("AutoSaveHistory");
-    platform::RegistryStore::setInstance(&store);
-    {
-        frmTinqua window(options());
-        QSignalSpy unloaded(&window, &frmTinqua::unloaded);
-        window.Form_Load();
-        window.close();
-        QCOMPARE(unloaded.count(), 1);
-        QVERIFY(store.values.find("last_color") == store.values.end());
-    }
-    platform::RegistryStore::setInstance(nullptr);
+    frmTinqua window(options());
+    QSignalSpy unloaded(&window, &frmTinqua::unloaded);
+    window.Form_Load();
+    // Quiet for the user, but the failure leaves a trace.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^saving the settings on exit failed"));
+    window.close();
+    QCOMPARE(unloaded.count(), 1);
+    QVERIFY(store.values.find("last_color") == store.values.end());
 }
 
 void tst_MainWindowStartup::helpers() {

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
 namespace tinqua::test {
@@ -36,6 +37,18 @@ inline void copyProgramInto(const QString& folder) {
     const QString executable = qEnvironmentVariable("TINQUA_EXECUTABLE");
     QVERIFY(QFile::copy(executable, folder + "/tinqua"));
     QVERIFY(QFile::copy(QFileInfo(executable).path() + "/colors.dat", folder + "/colors.dat"));
+}
+
+// A place in the main window's client area from tests/support/main-window-places.sh
+// (TINQUA_SOURCE_DIR), as xdotool's two arguments "x", "y"; empty when it is unknown.
+inline QStringList mainWindowPlace(const QString& name) {
+    const QString places = readFile(qEnvironmentVariable("TINQUA_SOURCE_DIR") +
+                                    "/tests/support/main-window-places.sh");
+    for (const QString& line : places.split('\n')) {
+        if (line.startsWith(name + "=\""))
+            return line.section('"', 1, 1).split(' ');
+    }
+    return {};
 }
 
 } // namespace tinqua::test
