@@ -57,10 +57,10 @@ frmTinqua::frmTinqua(StartupOptions options, QWidget* parent)
          ui.mnuDeleteHistoryItem, ui.mnuClearHistory, ui.mnuColorScheme, ui.mnuCopyasmain,
          ui.mnuCopyas, ui.mnuAutoSave},
         *this, this);
-    picker_ =
-        new PickerController({this, ui.optH, ui.optS, ui.optB, ui.chkWeb, ui.cbFullSync, ui.txtH,
-                              ui.txtS, ui.txtB, ui.txtRed, ui.txtGreen, ui.txtBlue, ui.lblSelColor},
-                             backBuffer_, *this, ui.invisibleCursor, this);
+    picker_ = new picker::PickerController({this, ui.optH, ui.optS, ui.optB, ui.chkWeb,
+                                            ui.cbFullSync, ui.txtH, ui.txtS, ui.txtB, ui.txtRed,
+                                            ui.txtGreen, ui.txtBlue, ui.lblSelColor},
+                                           backBuffer_, *this, ui.invisibleCursor, this);
     dragTools_ = new sampling::DragTools({ui.cbFullSync, ui.txtColor, ui.txtRed, ui.txtGreen,
                                           ui.txtBlue, ui.txtColorHexRGB, ui.UpDown1, ui.frTarget,
                                           ui.imgTarget, ui.shpTarget, ui.imgDummy, ui.frCross,
@@ -70,7 +70,7 @@ frmTinqua::frmTinqua(StartupOptions options, QWidget* parent)
     keyboard_ = new KeyboardCommands(*this);
     // The boxes' own key filters come first; the window's key preview,
     // installed last, sees every key before them.
-    hsbBoxes_ = new HsbBoxHandler(*picker_, this);
+    hsbBoxes_ = new picker::HsbBoxHandler(*picker_, this);
     installKeyPreview(this);
 
     connect(ui.cmdClose, &QPushButton::clicked, this, &QWidget::close);

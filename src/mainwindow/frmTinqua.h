@@ -25,11 +25,13 @@ class SchemeRow;
 namespace history {
 class HistoryList;
 }
+namespace picker {
+class HsbBoxHandler;
 class PickerController;
+} // namespace picker
 namespace sampling {
 class DragTools;
 }
-class HsbBoxHandler;
 class KeyboardCommands;
 
 struct StartupOptions {
@@ -44,7 +46,7 @@ struct StartupOptions {
 class frmTinqua : public QWidget,
                   public scheme::SchemeRowHost,
                   public history::HistoryListHost,
-                  public PickerHost,
+                  public picker::PickerHost,
                   public sampling::DragToolHost {
     Q_OBJECT
 public:
@@ -82,7 +84,7 @@ public:
     void DeleteHistoryItem();
     void ImportHistory(const QString& fileName);
     void ExportHistory(const QString& fileName);
-    PickerController& picker() { return *picker_; }
+    picker::PickerController& picker() { return *picker_; }
 
     void setTopMost(bool topmost) override;
     history::RgbTexts CurrentRgbTexts() override;
@@ -148,8 +150,8 @@ private:
     KeyboardCommands* keyboard_ = nullptr;
     scheme::SchemeRow* schemeRow_ = nullptr;
     history::HistoryList* historyList_ = nullptr;
-    PickerController* picker_ = nullptr;
-    HsbBoxHandler* hsbBoxes_ = nullptr;
+    picker::PickerController* picker_ = nullptr;
+    picker::HsbBoxHandler* hsbBoxes_ = nullptr;
     sampling::DragTools* dragTools_ = nullptr;
     QPointer<frmSysTray> m_frmSysTray;
 };

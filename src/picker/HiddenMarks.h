@@ -6,7 +6,7 @@
 
 #include "PickerController.h"
 
-namespace tinqua {
+namespace tinqua::picker {
 
 class HiddenMarks {
 public:
@@ -30,4 +30,4 @@ private:
     Marks marks_;
 };
 
-} // namespace tinqua
+} // namespace tinqua::picker

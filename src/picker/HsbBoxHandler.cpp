@@ -22,7 +22,7 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace tinqua {
+namespace tinqua::picker {
 
 namespace {
 
@@ -46,18 +46,6 @@ HsbBoxHandler::HsbBoxHandler(PickerController& picker, QObject* parent)
         boxFor(box)->installEventFilter(this);
         m_validation->addBox(boxFor(box), {maximumFor(box), messageFor(box)});
     }
-}
-
-void HsbBoxHandler::HueChanged(float h) {
-    applyValue(Box::Hue, h);
-}
-
-void HsbBoxHandler::SaturationChanged(float s) {
-    applyValue(Box::Saturation, s);
-}
-
-void HsbBoxHandler::BrightnessChanged(float b) {
-    applyValue(Box::Brightness, b);
 }
 
 void HsbBoxHandler::ReadFieldColor() {
@@ -258,4 +246,4 @@ void HsbBoxHandler::showMessage(Box box) {
     m_validation->showMessage(boxFor(box));
 }
 
-} // namespace tinqua
+} // namespace tinqua::picker

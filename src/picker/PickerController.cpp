@@ -21,7 +21,7 @@
 #include <QSignalBlocker>
 #include <QWidget>
 
-namespace tinqua {
+namespace tinqua::picker {
 
 namespace {
 
@@ -280,4 +280,4 @@ void PickerController::clearBackBuffer() {
     m_backBuffer.fill(m_controls.surface->palette().color(m_controls.surface->backgroundRole()));
 }
 
-} // namespace tinqua
+} // namespace tinqua::picker

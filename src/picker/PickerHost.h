@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace tinqua {
+namespace tinqua::picker {
 
 class PickerHost {
 public:
@@ -23,4 +23,4 @@ public:
     virtual bool& HexChanging() = 0;
 };
 
-} // namespace tinqua
+} // namespace tinqua::picker

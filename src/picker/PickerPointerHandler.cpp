@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tinqua {
+namespace tinqua::picker {
 
 namespace {
 
@@ -269,4 +269,4 @@ void PickerPointerHandler::showSelectedColor(ColorRef color) {
     setSwatchColor(m_picker.controls().lblSelColor, color);
 }
 
-} // namespace tinqua
+} // namespace tinqua::picker
