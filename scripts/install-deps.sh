@@ -13,6 +13,8 @@ TINQUA_PACKAGES=(
     dpkg-dev file desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils
     libglib2.0-bin man-db
     qt6-wayland weston xwayland xdg-desktop-portal dbus dbus-daemon
+    # the formatting check of test.sh
+    clang-format
 )
 
 tinqua_install_missing() {
