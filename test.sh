@@ -22,6 +22,9 @@ run_tests() {
     ctest --test-dir "$1" --output-on-failure -R '^tst_WaylandEndToEnd$' --repeat until-pass:3
 }
 
+echo "== Formatting"
+scripts/check-format.sh
+
 echo "== Build"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINQUA_WERROR=ON "${launcher[@]}" >/dev/null
 cmake --build build -j"$jobs"

@@ -23,6 +23,7 @@
 #include <vector>
 
 using namespace tinqua;
+using namespace tinqua::picker;
 
 namespace {
 
@@ -63,11 +64,11 @@ BENCHMARK(BM_Memset12K);
 PixelBuffer buildField(int kind, bool web) {
     switch (kind) {
     case 0:
-        return modColorBox::DrawHueField(255, 0, 123, web);
+        return picker::DrawHueField(255, 0, 123, web);
     case 1:
-        return modColorBox::DrawSaturationField(0.37f, web);
+        return picker::DrawSaturationField(0.37f, web);
     default:
-        return modColorBox::DrawBrightnessField(0.81f, web);
+        return picker::DrawBrightnessField(0.81f, web);
     }
 }
 
@@ -89,13 +90,13 @@ void BM_FieldBuildAndPlace(benchmark::State& state) {
     for (auto _ : state) {
         switch (kind) {
         case 0:
-            modColorBox::PlaceHueField(topLeft, perLine, 255, 0, 123, web);
+            picker::PlaceHueField(topLeft, perLine, 255, 0, 123, web);
             break;
         case 1:
-            modColorBox::PlaceSaturationField(topLeft, perLine, 0.37f, web);
+            picker::PlaceSaturationField(topLeft, perLine, 0.37f, web);
             break;
         default:
-            modColorBox::PlaceBrightnessField(topLeft, perLine, 0.81f, web);
+            picker::PlaceBrightnessField(topLeft, perLine, 0.81f, web);
         }
         benchmark::DoNotOptimize(image.constBits());
         benchmark::ClobberMemory();
@@ -117,11 +118,11 @@ BENCHMARK(BM_FieldPlace);
 PixelBuffer buildStrip(int kind, bool web) {
     switch (kind) {
     case 0:
-        return modColorBox::DrawHueStrip(web);
+        return picker::DrawHueStrip(web);
     case 1:
-        return modColorBox::DrawSaturationStrip(255, 0, 123, 0.66f, web);
+        return picker::DrawSaturationStrip(255, 0, 123, 0.66f, web);
     default:
-        return modColorBox::DrawBrightnessStrip(200, 100, 50, web);
+        return picker::DrawBrightnessStrip(200, 100, 50, web);
     }
 }
 
@@ -143,13 +144,13 @@ void BM_StripBuildAndPlace(benchmark::State& state) {
     for (auto _ : state) {
         switch (kind) {
         case 0:
-            modColorBox::PlaceHueStrip(topLeft, perLine, web);
+            picker::PlaceHueStrip(topLeft, perLine, web);
             break;
         case 1:
-            modColorBox::PlaceSaturationStrip(topLeft, perLine, 255, 0, 123, 0.66f, web);
+            picker::PlaceSaturationStrip(topLeft, perLine, 255, 0, 123, 0.66f, web);
             break;
         default:
-            modColorBox::PlaceBrightnessStrip(topLeft, perLine, 200, 100, 50, web);
+            picker::PlaceBrightnessStrip(topLeft, perLine, 200, 100, 50, web);
         }
         benchmark::DoNotOptimize(image.constBits());
         benchmark::ClobberMemory();

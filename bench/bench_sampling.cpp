@@ -119,14 +119,12 @@ public:
     void UpdateCaption(const QString&) override {}
     void AddToHistory(tinqua::ColorRef, const QString&) override {}
     void CopyHexToClipboard() override {}
-    bool& RgbEdited() override { return rgbEdited_; }
     bool& HexSetting() override { return hexSetting_; }
     bool& CtrlDown() override { return ctrlDown_; }
-    void RunRedChange() override { rgbEdited_ = false; }
+    void UpdateFromRgbBoxes() override {}
 
 private:
     QLineEdit* hexBox_;
-    bool rgbEdited_ = false;
     bool hexSetting_ = false;
     bool ctrlDown_ = false;
 };

@@ -15,6 +15,8 @@ TINQUA_PACKAGES=(
     qt6-wayland weston xwayland xdg-desktop-portal dbus dbus-daemon
     # accessibility tests: the AT-SPI bus and a client that walks it
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+    # the formatting check of test.sh
+    clang-format
 )
 
 tinqua_install_missing() {

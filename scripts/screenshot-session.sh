@@ -5,6 +5,7 @@
 # into FOLDER: the main window, the scheme row, the history menu, a drag with
 # the magnifier and the window after it.
 set -u
+. "$(dirname "$0")/../tests/support/main-window-places.sh"
 guide=""
 if [ "${1:-}" = "--guide" ]; then
     guide=$2
@@ -53,7 +54,7 @@ if [ -n "$guide" ]; then
     xdotool key Escape
     sleep 0.3
     # drag the target tool over the window's own colour field
-    xdotool mousemove --window "$window" 353 249 mousedown 1
+    xdotool mousemove --window "$window" $TARGET_TOOL mousedown 1
     for step in "300 200" "200 150" "120 100"; do
         xdotool mousemove --window "$window" $step
         sleep 0.2
@@ -65,8 +66,7 @@ if [ -n "$guide" ]; then
     import -window "$window" "$guide/after-drag.png"
 fi
 
-# the Close button sits at (416, 272) with size 57 x 20 in the window
-xdotool mousemove --window "$window" 444 282 click 1
+xdotool mousemove --window "$window" $CLOSE_BUTTON click 1
 for _ in $(seq 1 50); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1

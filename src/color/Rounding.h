@@ -24,6 +24,11 @@ inline float toFloat(double value) {
     return static_cast<float>(value);
 }
 
+// round to a plain int, half to even, for values known to fit (pixel positions, channels).
+inline int roundToInt(double value) {
+    return static_cast<int>(roundHalfEven(value));
+}
+
 // floor: the largest integer not above the value.
 inline double floorValue(double value) {
     return std::floor(value);

@@ -7,6 +7,7 @@
 #include "color/modColorBox.h"
 #include "frmTinqua.h"
 #include "platform/MessageService.h"
+#include "platform/RaisedFlag.h"
 #include "platform/SwatchColor.h"
 #include "platform/ValidatedBoxes.h"
 
@@ -82,6 +83,10 @@ void ColorBoxes::SetColor(ColorRef color) {
     const std::int32_t c1 = static_cast<std::int32_t>(std::floor(color / 256.0));
     ui.txtGreen->setText(QString::number(c1 % 256));
     ui.txtBlue->setText(QString::number(static_cast<std::int32_t>(std::floor(c1 / 256.0))));
+    UpdateFromRgbBoxes();
+}
+
+void ColorBoxes::UpdateFromRgbBoxes() {
     window_.RgbEdited() = true;
     txtRed_Change();
 }
@@ -132,13 +137,12 @@ void ColorBoxes::UpdateFromRGB(const QString& value) {
     window_.RgbEdited() = false;
     if (window_.HexChanging())
         return;
-    window_.HexSetting() = true;
+    const platform::RaisedFlag hexSetting(window_.HexSetting());
     const auto r = integerOf(red), g = integerOf(green), b = integerOf(blue);
     if (r && g && b) {
         SetHexText(QString::fromStdString(mdlColor::RGBToHex(*r, *g, *b)).toLower());
         window_.ShowColorScheme(makeColorRef(*r, *g, *b));
     }
-    window_.HexSetting() = false;
 }
 
 void ColorBoxes::UpdateHSBFromRGB() {
@@ -165,7 +169,7 @@ void ColorBoxes::txtColorHexRGB_Change() {
         return;
     QLineEdit* box = window_.ui.txtColorHexRGB;
     setTextColor(box, Qt::black);
-    window_.HexChanging() = true;
+    const platform::RaisedFlag hexChanging(window_.HexChanging());
     const QString text = box->text();
     const std::optional<ColorRef> value = hexTextToColorRef(text.toStdU16String());
     if (!value) {
@@ -174,7 +178,6 @@ void ColorBoxes::txtColorHexRGB_Change() {
         SetColor(*value);
         window_.UpdateCaption(text);
     }
-    window_.HexChanging() = false;
 }
 
 void ColorBoxes::txtK_Change() {

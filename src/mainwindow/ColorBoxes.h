@@ -24,6 +24,9 @@ public:
     void SetColor(ColorRef color);
     void SetHexText(const QString& hex);
     void UpdateFromRGB(const QString& value);
+    // txtRed's change handling with RgbEdited raised: the full update of
+    // every field from the RGB boxes.
+    void UpdateFromRgbBoxes();
     void UpdateHSBFromRGB();
 
     // Change handling of the boxes, also run directly where a routine asks for it.

@@ -4,7 +4,6 @@
 #include "CaptionFit.h"
 #include "ColorBoxes.h"
 #include "KeyboardCommands.h"
-#include "StartupSettings.h"
 #include "SwatchContrastTip.h"
 #include "Twips.h"
 #include "color/HexText.h"
@@ -14,10 +13,12 @@
 #include "modMain.h"
 #include "picker/HsbBoxHandler.h"
 #include "picker/PickerController.h"
+#include "platform/IgnoredFailure.h"
 #include "platform/ProgramInfo.h"
 #include "sampling/DragTools.h"
 #include "scheme/SchemeRow.h"
 #include "scheme/frmColorScheme.h"
+#include "shell/ProgramSettings.h"
 #include "shell/frmAbout.h"
 #include "shell/frmSysTray.h"
 
@@ -61,10 +62,10 @@ frmTinqua::frmTinqua(StartupOptions options, QWidget* parent)
         *this, this);
     new history::CssCopyItems(ui.mnuCopyasmain, ui.odcColors, this);
     new SwatchContrastTip(ui.lblSelColor);
-    picker_ =
-        new PickerController({this, ui.optH, ui.optS, ui.optB, ui.chkWeb, ui.cbFullSync, ui.txtH,
-                              ui.txtS, ui.txtB, ui.txtRed, ui.txtGreen, ui.txtBlue, ui.lblSelColor},
-                             backBuffer_, *this, ui.invisibleCursor, this);
+    picker_ = new picker::PickerController({this, ui.optH, ui.optS, ui.optB, ui.chkWeb,
+                                            ui.cbFullSync, ui.txtH, ui.txtS, ui.txtB, ui.txtRed,
+                                            ui.txtGreen, ui.txtBlue, ui.lblSelColor},
+                                           backBuffer_, *this, ui.invisibleCursor, this);
     dragTools_ = new sampling::DragTools({ui.cbFullSync, ui.txtColor, ui.txtRed, ui.txtGreen,
                                           ui.txtBlue, ui.txtColorHexRGB, ui.UpDown1, ui.frTarget,
                                           ui.imgTarget, ui.shpTarget, ui.imgDummy, ui.frCross,
@@ -75,7 +76,7 @@ frmTinqua::frmTinqua(StartupOptions options, QWidget* parent)
     keyboard_ = new KeyboardCommands(*this);
     // The boxes' own key filters come first; the window's key preview,
     // installed last, sees every key before them.
-    hsbBoxes_ = new HsbBoxHandler(*picker_, this);
+    hsbBoxes_ = new picker::HsbBoxHandler(*picker_, this);
     installKeyPreview(this);
 
     connect(ui.cmdClose, &QPushButton::clicked, this, &QWidget::close);
@@ -107,7 +108,7 @@ void frmTinqua::Form_Load() {
 
     // The stored colour applies everywhere, also when the box already holds its text.
     const QString lastColor =
-        StartupSettings::read(StartupSettings::kLastColor, StartupSettings::kDefaultLastColor);
+        ProgramSettings::read(ProgramSettings::kLastColor, ProgramSettings::kDefaultLastColor);
     // The box cuts a longer text to its length; compare what it will hold.
     if (ui.txtColorHexRGB->text() == lastColor.left(ui.txtColorHexRGB->maxLength()))
         colorBoxes_->txtColorHexRGB_Change();
@@ -121,17 +122,17 @@ void frmTinqua::Form_Load() {
 
     commandLineFile_ = options_.commandLine;
 
-    if (StartupSettings::readFlag(StartupSettings::kAutoSaveHistory))
+    if (ProgramSettings::readFlag(ProgramSettings::kAutoSaveHistory))
         ui.mnuAutoSave->setChecked(true);
     historyList_->ImportAutomaticHistory(autoHistoryFile(), commandLineFile_);
-    if (StartupSettings::readFlag(StartupSettings::kWebSafeColors))
+    if (ProgramSettings::readFlag(ProgramSettings::kWebSafeColors))
         ui.chkWeb->setChecked(true);
-    if (StartupSettings::readFlag(StartupSettings::kActiveSync))
+    if (ProgramSettings::readFlag(ProgramSettings::kActiveSync))
         ui.cbFullSync->setChecked(true);
     historyList_->ImportCommandLineHistory(commandLineFile_);
 
-    storedPickerType_ = StartupSettings::pickerTypeFromText(
-        StartupSettings::read(StartupSettings::kPickerType, "1"));
+    storedPickerType_ = ProgramSettings::pickerTypeFromText(
+        ProgramSettings::read(ProgramSettings::kPickerType, ProgramSettings::kDefaultPickerType));
     ShowPickerType(storedPickerType_);
 
     // An invalid stored text leaves the swatches as they are.
@@ -156,9 +157,9 @@ void frmTinqua::createSysTray() {
 }
 
 void frmTinqua::SaveSettings() {
-    StartupSettings::write(StartupSettings::kAutoSaveHistory,
-                           StartupSettings::flagText(ui.mnuAutoSave->isChecked()));
-    StartupSettings::write(StartupSettings::kLastColor, ui.txtColorHexRGB->text());
+    ProgramSettings::write(ProgramSettings::kAutoSaveHistory,
+                           ProgramSettings::flagText(ui.mnuAutoSave->isChecked()));
+    ProgramSettings::write(ProgramSettings::kLastColor, ui.txtColorHexRGB->text());
 }
 
 void frmTinqua::ShowMainWindow() {
@@ -171,17 +172,14 @@ void frmTinqua::ShowMainWindow() {
 
 void frmTinqua::Form_Unload() {
     // Every step runs even when the one before failed.
-    try {
-        SaveSettings();
-    } catch (...) {
-    }
-    try {
+    platform::ignoreFailure(platform::settingsLog(), "saving the settings on exit",
+                            [this] { SaveSettings(); });
+    platform::ignoreFailure(platform::historyLog(), "saving the history on exit", [this] {
         // The user's data folder may not exist yet.
         if (ui.mnuAutoSave->isChecked())
             QDir().mkpath(QFileInfo(autoHistoryFile()).path());
         historyList_->SaveHistoryOnExit(autoHistoryFile());
-    } catch (...) {
-    }
+    });
     delete m_frmSysTray; // removes the tray icon
     modMain::UnloadAllForms();
     emit unloaded();
@@ -193,8 +191,8 @@ void frmTinqua::SetColor(ColorRef color) {
 void frmTinqua::SetHexText(const QString& hex) {
     colorBoxes_->SetHexText(hex);
 }
-void frmTinqua::RunRedChange() {
-    colorBoxes_->txtRed_Change();
+void frmTinqua::UpdateFromRgbBoxes() {
+    colorBoxes_->UpdateFromRgbBoxes();
 }
 
 void frmTinqua::UpdateCaption(const QString& hex) {

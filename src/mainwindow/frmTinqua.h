@@ -26,11 +26,13 @@ class SchemeRow;
 namespace history {
 class HistoryList;
 }
+namespace picker {
+class HsbBoxHandler;
 class PickerController;
+} // namespace picker
 namespace sampling {
 class DragTools;
 }
-class HsbBoxHandler;
 class KeyboardCommands;
 
 struct StartupOptions {
@@ -45,15 +47,13 @@ struct StartupOptions {
 class frmTinqua : public QWidget,
                   public scheme::SchemeRowHost,
                   public history::HistoryListHost,
-                  public PickerHost,
+                  public picker::PickerHost,
                   public sampling::DragToolHost {
     Q_OBJECT
 public:
     static constexpr int kClientWidthTwips = 7215;
     static constexpr int kDesignClientHeightTwips = 7530;
-    static constexpr int kShortHeightTwips = 4925;
-    static constexpr int kTallHeightTwips = 5865;
-    // Title bar and borders, which the outer heights above include.
+    // Title bar and borders, which the outer heights of SchemeRowHost include.
     static constexpr int kNonClientHeightTwips = 495;
 
     explicit frmTinqua(StartupOptions options, QWidget* parent = nullptr);
@@ -71,7 +71,7 @@ public:
     // Selected colour and its displays.
     void SetColor(ColorRef color) override;
     void SetHexText(const QString& hex) override;
-    void RunRedChange() override;
+    void UpdateFromRgbBoxes() override;
     void UpdateCaption(const QString& hex) override;
     void UpdatePicker();
     void ShowColorScheme(ColorRef color) override;
@@ -85,7 +85,7 @@ public:
     void DeleteHistoryItem();
     void ImportHistory(const QString& fileName);
     void ExportHistory(const QString& fileName);
-    PickerController& picker() { return *picker_; }
+    picker::PickerController& picker() { return *picker_; }
 
     void setTopMost(bool topmost) override;
     history::RgbTexts CurrentRgbTexts() override;
@@ -104,7 +104,9 @@ public:
     MainWindowControls ui;
 
     // Keep the nested update chains of the colour boxes from running in circles.
-    bool& RgbEdited() override { return rgbEdited_; }
+    // Raised by a typed key in an RGB box (or a routine acting as one): only
+    // then does a change of those boxes update the other fields.
+    bool& RgbEdited() { return rgbEdited_; }
     bool& HexChanging() override { return hexChanging_; }
     bool& HexSetting() override { return hexSetting_; }
     // Whether CTRL was held at the last key press.
@@ -149,8 +151,8 @@ private:
     KeyboardCommands* keyboard_ = nullptr;
     scheme::SchemeRow* schemeRow_ = nullptr;
     history::HistoryList* historyList_ = nullptr;
-    PickerController* picker_ = nullptr;
-    HsbBoxHandler* hsbBoxes_ = nullptr;
+    picker::PickerController* picker_ = nullptr;
+    picker::HsbBoxHandler* hsbBoxes_ = nullptr;
     sampling::DragTools* dragTools_ = nullptr;
     AccessibleNames* accessibleNames_ = nullptr;
     QPointer<frmSysTray> m_frmSysTray;

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstring>
 
-namespace tinqua::modColorBox {
+namespace tinqua::picker {
 
 namespace {
 
@@ -317,4 +317,4 @@ void PlaceBrightnessField(std::uint32_t* topLeft, std::ptrdiff_t pixelsPerLine, 
     placeBrightnessField(topLeft, pixelsPerLine, b, webSafeOnly);
 }
 
-} // namespace tinqua::modColorBox
+} // namespace tinqua::picker

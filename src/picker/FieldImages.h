@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace tinqua::modColorBox {
+namespace tinqua::picker {
 
 // Hue mode: saturation grows to the right, brightness upward, for the hue
 // colour R, G, B (full saturation and brightness). Buffer column c is shown
@@ -33,4 +33,4 @@ void PlaceSaturationField(std::uint32_t* topLeft, std::ptrdiff_t pixelsPerLine, 
 void PlaceBrightnessField(std::uint32_t* topLeft, std::ptrdiff_t pixelsPerLine, float b,
                           bool webSafeOnly);
 
-} // namespace tinqua::modColorBox
+} // namespace tinqua::picker

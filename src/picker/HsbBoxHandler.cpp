@@ -1,7 +1,9 @@
 #include "HsbBoxHandler.h"
 
+#include "HiddenMarks.h"
 #include "PickerBoxes.h"
 #include "PickerController.h"
+#include "PickerGeometry.h"
 #include "PickerHost.h"
 #include "color/NumberText.h"
 #include "color/Rounding.h"
@@ -20,16 +22,9 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace tinqua {
+namespace tinqua::picker {
 
 namespace {
-
-constexpr double kFieldLeft = 10;
-constexpr double kFieldBottom = 265;
-
-int roundToInt(double value) {
-    return static_cast<int>(roundHalfEven(value));
-}
 
 // Another box's text read as a number where the colour needs it; a text
 // that is not a number ends the edit with the edited box's message.
@@ -51,18 +46,6 @@ HsbBoxHandler::HsbBoxHandler(PickerController& picker, QObject* parent)
         boxFor(box)->installEventFilter(this);
         m_validation->addBox(boxFor(box), {maximumFor(box), messageFor(box)});
     }
-}
-
-void HsbBoxHandler::HueChanged(float h) {
-    applyValue(Box::Hue, h);
-}
-
-void HsbBoxHandler::SaturationChanged(float s) {
-    applyValue(Box::Saturation, s);
-}
-
-void HsbBoxHandler::BrightnessChanged(float b) {
-    applyValue(Box::Brightness, b);
 }
 
 void HsbBoxHandler::ReadFieldColor() {
@@ -106,25 +89,14 @@ void HsbBoxHandler::applyValue(Box box, float value) {
         applyValue(box, 0);
         return;
     }
-    m_picker.DrawPicker();
-    m_picker.DrawStripMarkers(m_picker.stripRow());
-    try {
-        applyInMode(box, value);
-        PickerHost& host = m_picker.host();
-        if (!host.HexChanging()) {
-            const PickerControls& c = m_picker.controls();
-            m_picker.refreshSelectedColor(
-                PickerBoxes::rgbFromBoxes(c.txtRed, c.txtGreen, c.txtBlue));
-        }
-    } catch (...) {
-        // Put the marks back where they now belong before giving up, or
-        // the next edit would leave stray marks behind.
-        m_picker.DrawPicker();
-        m_picker.DrawStripMarkers(m_picker.stripRow());
-        throw;
+    // Also an edit that fails part way puts the marks back where they now belong.
+    const HiddenMarks hidden(m_picker, HiddenMarks::CircleAndTicks);
+    applyInMode(box, value);
+    PickerHost& host = m_picker.host();
+    if (!host.HexChanging()) {
+        const PickerControls& c = m_picker.controls();
+        m_picker.refreshSelectedColor(PickerBoxes::rgbFromBoxes(c.txtRed, c.txtGreen, c.txtBlue));
     }
-    m_picker.DrawPicker();
-    m_picker.DrawStripMarkers(m_picker.stripRow());
 }
 
 void HsbBoxHandler::applyInMode(Box box, double value) {
@@ -146,19 +118,19 @@ void HsbBoxHandler::applyHue(double h) {
     PickerSurface& surface = m_picker.surface();
     switch (m_picker.mode()) {
     case PickerController::kHueMode: {
-        state.StripMarkerY = toFloat(kFieldBottom - 255.0 / 360 * h);
+        state.StripMarkerY = toFloat(StripRect.bottom - 255.0 / 360 * h);
         const Channels16 hue = modColorBox::SplitColor(m_picker.stripPixel());
         surface.DrawHueField(hue.R, hue.G, hue.B);
         ReadFieldColor();
         break;
     }
     case PickerController::kSaturationMode: {
-        state.FieldMarkerX = roundToInt(255.0 / 360 * h + kFieldLeft);
+        state.FieldMarkerX = roundToInt(255.0 / 360 * h + FieldRect.left);
         takeSaturationStripColor();
         break;
     }
     case PickerController::kBrightnessMode: {
-        state.FieldMarkerX = roundToInt(255.0 / 360 * h + kFieldLeft);
+        state.FieldMarkerX = roundToInt(255.0 / 360 * h + FieldRect.left);
         takeFieldColorForBrightnessStrip();
         break;
     }
@@ -192,16 +164,16 @@ void HsbBoxHandler::applySaturation(double s) {
     const PickerControls& c = m_picker.controls();
     switch (m_picker.mode()) {
     case PickerController::kHueMode:
-        state.FieldMarkerX = roundToInt(255.0 / 100 * s + kFieldLeft);
+        state.FieldMarkerX = roundToInt(255.0 / 100 * s + FieldRect.left);
         ReadFieldColor();
         break;
     case PickerController::kSaturationMode:
         surface.DrawSaturationField(toFloat(numberIn(c.txtS) / 100));
-        state.StripMarkerY = toFloat(kFieldBottom - 255.0 / 100 * s);
+        state.StripMarkerY = toFloat(StripRect.bottom - 255.0 / 100 * s);
         takeColor(m_picker.stripPixel());
         break;
     case PickerController::kBrightnessMode: {
-        state.FieldMarkerY = roundToInt(kFieldBottom - 255.0 / 100 * s);
+        state.FieldMarkerY = roundToInt(FieldRect.bottom - 255.0 / 100 * s);
         takeFieldColorForBrightnessStrip();
         break;
     }
@@ -215,16 +187,16 @@ void HsbBoxHandler::applyBrightness(double b) {
     PickerSurface& surface = m_picker.surface();
     switch (m_picker.mode()) {
     case PickerController::kHueMode:
-        state.FieldMarkerY = roundToInt(kFieldBottom - 255.0 / 100 * b);
+        state.FieldMarkerY = roundToInt(FieldRect.bottom - 255.0 / 100 * b);
         ReadFieldColor();
         break;
     case PickerController::kSaturationMode: {
-        state.FieldMarkerY = roundToInt(kFieldBottom - 255.0 / 100 * b);
+        state.FieldMarkerY = roundToInt(FieldRect.bottom - 255.0 / 100 * b);
         takeSaturationStripColor();
         break;
     }
     case PickerController::kBrightnessMode:
-        state.StripMarkerY = toFloat(kFieldBottom - 255.0 / 100 * b);
+        state.StripMarkerY = toFloat(StripRect.bottom - 255.0 / 100 * b);
         surface.DrawBrightnessField(toFloat(b / 100));
         takeColor(m_picker.stripPixel());
         break;
@@ -274,4 +246,4 @@ void HsbBoxHandler::showMessage(Box box) {
     m_validation->showMessage(boxFor(box));
 }
 
-} // namespace tinqua
+} // namespace tinqua::picker

@@ -10,25 +10,19 @@
 
 class QLineEdit;
 
-namespace tinqua {
-
-class PickerController;
-namespace platform {
+namespace tinqua::platform {
 class ValidatedBoxes;
 }
+
+namespace tinqua::picker {
+
+class PickerController;
 
 class HsbBoxHandler : public QObject {
     Q_OBJECT
 public:
     // Installs itself as event filter of the three boxes.
     explicit HsbBoxHandler(PickerController& picker, QObject* parent = nullptr);
-
-    // Each applies a value in the current mode; a value that is not a whole
-    // number in the box's range shows the box's message, resets the box to 0
-    // and applies 0. Raises when another box's text is needed and is not a number.
-    void HueChanged(float h);
-    void SaturationChanged(float s);
-    void BrightnessChanged(float b);
 
     // The colour under the circle becomes the selected colour (swatch and RGB boxes).
     void ReadFieldColor();
@@ -46,6 +40,9 @@ protected:
 private:
     enum class Box { Hue, Saturation, Brightness };
 
+    // Applies a box's value in the current mode; a value that is not a whole
+    // number in the box's range shows the box's message, resets the box to 0
+    // and applies 0. Raises when another box's text is needed and is not a number.
     void applyValue(Box box, float value);
     void applyInMode(Box box, double value);
     void applyHue(double h);
@@ -65,4 +62,4 @@ private:
     platform::ValidatedBoxes* m_validation;
 };
 
-} // namespace tinqua
+} // namespace tinqua::picker

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace tinqua {
+namespace tinqua::picker {
 
 namespace {
 
@@ -36,4 +36,4 @@ void invertHorizontalLine(QImage& target, int x1, int x2, int row, int width) {
     painter.fillRect(QRect(left, row - width / 2, right - left + 1, width), Qt::white);
 }
 
-} // namespace tinqua
+} // namespace tinqua::picker

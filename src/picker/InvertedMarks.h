@@ -5,7 +5,7 @@
 
 class QImage;
 
-namespace tinqua {
+namespace tinqua::picker {
 
 // The outline of a circle of the given radius, one pixel wide, no fill.
 void invertCircle(QImage& target, int centreX, int centreY, int radius);
@@ -15,4 +15,4 @@ void invertCircle(QImage& target, int centreX, int centreY, int radius);
 // two-pixel line covers row - 1 and row, as a pen centred on the row does.
 void invertHorizontalLine(QImage& target, int x1, int x2, int row, int width);
 
-} // namespace tinqua
+} // namespace tinqua::picker

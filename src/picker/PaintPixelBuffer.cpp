@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace tinqua {
+namespace tinqua::picker {
 
 namespace {
 
@@ -98,4 +98,4 @@ void PaintPixelBuffer(QImage& target, const PixelBuffer& buffer, int x, int y, i
     }
 }
 
-} // namespace tinqua
+} // namespace tinqua::picker

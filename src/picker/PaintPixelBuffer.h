@@ -5,7 +5,7 @@
 
 class QImage;
 
-namespace tinqua {
+namespace tinqua::picker {
 
 // Copies the |width| x |height| image held in `buffer` (rows padded to four
 // bytes, bottom row first) to `target` with its top-left image pixel at
@@ -18,4 +18,4 @@ namespace tinqua {
 void PaintPixelBuffer(QImage& target, const PixelBuffer& buffer, int x, int y, int width,
                       int height, bool halftone);
 
-} // namespace tinqua
+} // namespace tinqua::picker

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace tinqua::PickerBoxes {
+namespace tinqua::picker::PickerBoxes {
 
 double value(const QLineEdit* box) {
     return leadingNumber(box->text().toStdString());
@@ -32,4 +32,4 @@ QString hexFromBoxes(const QLineEdit* red, const QLineEdit* green, const QLineEd
     return QString::fromStdString(hex).toLower();
 }
 
-} // namespace tinqua::PickerBoxes
+} // namespace tinqua::picker::PickerBoxes

@@ -7,7 +7,7 @@
 
 class QLineEdit;
 
-namespace tinqua::PickerBoxes {
+namespace tinqua::picker::PickerBoxes {
 
 // The box's numeric value: its leading number, 0 when there is none.
 double value(const QLineEdit* box);
@@ -22,4 +22,4 @@ ColorRef rgbFromBoxes(const QLineEdit* red, const QLineEdit* green, const QLineE
 // The lower-case RRGGBB text of the three boxes' values, as written into the hex box.
 QString hexFromBoxes(const QLineEdit* red, const QLineEdit* green, const QLineEdit* blue);
 
-} // namespace tinqua::PickerBoxes
+} // namespace tinqua::picker::PickerBoxes

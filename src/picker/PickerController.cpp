@@ -1,5 +1,6 @@
 #include "PickerController.h"
 
+#include "HiddenMarks.h"
 #include "InvertedMarks.h"
 #include "PickerBoxes.h"
 #include "PickerGeometry.h"
@@ -7,8 +8,10 @@
 #include "PickerPointerHandler.h"
 #include "color/Rounding.h"
 #include "color/modColorBox.h"
+#include "platform/IgnoredFailure.h"
+#include "platform/RaisedFlag.h"
 #include "platform/SwatchColor.h"
-#include "shell/modRegistry.h"
+#include "shell/ProgramSettings.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -18,12 +21,9 @@
 #include <QSignalBlocker>
 #include <QWidget>
 
-namespace tinqua {
+namespace tinqua::picker {
 
 namespace {
-
-const QString kWebSafeColors = QStringLiteral("websafe_colors");
-const QString kActiveSync = QStringLiteral("active_sync");
 
 // The column where the strip's colour is read: StripRect left + 5.
 constexpr int kStripReadX = StripRect.left + 5;
@@ -35,25 +35,9 @@ constexpr int kRightTickTo = StripRect.right + 5;   // 297
 constexpr int kLeftTickFrom = StripRect.left - 2;   // 275
 constexpr int kLeftTickTo = StripRect.left - 5;     // 272
 
-int roundToInt(double value) {
-    return static_cast<int>(roundHalfEven(value));
-}
-
-// A preference that cannot be stored must not interrupt the user.
-void storeFlag(const QString& key, bool on) {
-    try {
-        modRegistry::SetRegValue(modRegistry::kProgramSection, key,
-                                 on ? QStringLiteral("True") : QStringLiteral("False"));
-    } catch (...) {
-    }
-}
-
-// Slots run from Qt's event loop: a failing step ends the handler quietly.
-template <typename Handler> void quietly(Handler handler) {
-    try {
-        handler();
-    } catch (...) {
-    }
+// Slots run from Qt's event loop: a failing step ends the handler.
+template <typename Handler> void endOnFailure(const char* what, Handler handler) {
+    platform::ignoreFailure(platform::eventLog(), what, handler);
 }
 
 } // namespace
@@ -79,20 +63,20 @@ void PickerController::connectControls() {
     // also one made by the program (the stored settings at start-up).
     connect(m_controls.optH, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            quietly([this] { optH_Click(); });
+            endOnFailure("the hue option", [this] { optH_Click(); });
     });
     connect(m_controls.optS, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            quietly([this] { optS_Click(); });
+            endOnFailure("the saturation option", [this] { optS_Click(); });
     });
     connect(m_controls.optB, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            quietly([this] { optB_Click(); });
+            endOnFailure("the brightness option", [this] { optB_Click(); });
     });
     connect(m_controls.chkWeb, &QCheckBox::toggled, this,
-            [this] { quietly([this] { chkWeb_Click(); }); });
+            [this] { endOnFailure("\"Only web colors\"", [this] { chkWeb_Click(); }); });
     connect(m_controls.cbFullSync, &QCheckBox::toggled, this,
-            [this] { quietly([this] { cbFullSync_Click(); }); });
+            [this] { endOnFailure("the full sync check box", [this] { cbFullSync_Click(); }); });
 }
 
 void PickerController::InitPicker() {
@@ -112,21 +96,21 @@ void PickerController::LoadMode(std::int16_t mode) {
     switch (mode) {
     case kHueMode: {
         m_surface.DrawHueStrip();
-        m_state.StripMarkerY = toFloat((360 - H) * 255 / 360 + 10);
+        m_state.StripMarkerY = toFloat((360 - H) * 255 / 360 + StripRect.top);
         DrawStripMarkers(stripRow());
         // The field's hue is the painted strip's colour at the ticks.
         const Channels16 hue = modColorBox::SplitColor(stripPixel());
-        m_state.FieldMarkerX = roundToInt(S * 255 / 100 + 10);
-        m_state.FieldMarkerY = roundToInt(265 - B * 255 / 100);
+        m_state.FieldMarkerX = roundToInt(S * 255 / 100 + FieldRect.left);
+        m_state.FieldMarkerY = roundToInt(FieldRect.bottom - B * 255 / 100);
         m_surface.DrawHueField(hue.R, hue.G, hue.B);
         DrawPicker();
         break;
     }
     case kSaturationMode: {
         m_surface.DrawSaturationField(toFloat(S / 100));
-        m_state.FieldMarkerX = roundToInt(H * 255 / 360 + 10);
-        m_state.FieldMarkerY = roundToInt(265 - B * 255 / 100);
-        m_state.StripMarkerY = toFloat((100 - S) * 255 / 100 + 10);
+        m_state.FieldMarkerX = roundToInt(H * 255 / 360 + FieldRect.left);
+        m_state.FieldMarkerY = roundToInt(FieldRect.bottom - B * 255 / 100);
+        m_state.StripMarkerY = toFloat((100 - S) * 255 / 100 + StripRect.top);
         DrawStripMarkers(stripRow());
         const Channels16 hue = modColorBox::HSBToRGB({hsb.H, 100.0f, 100.0f});
         DrawPicker();
@@ -135,9 +119,9 @@ void PickerController::LoadMode(std::int16_t mode) {
     }
     case kBrightnessMode: {
         m_surface.DrawBrightnessField(toFloat(B / 100));
-        m_state.FieldMarkerX = roundToInt(H * 255 / 360 + 10);
-        m_state.FieldMarkerY = roundToInt(265 - S * 255 / 100);
-        m_state.StripMarkerY = toFloat(265 - B * 255 / 100);
+        m_state.FieldMarkerX = roundToInt(H * 255 / 360 + FieldRect.left);
+        m_state.FieldMarkerY = roundToInt(FieldRect.bottom - S * 255 / 100);
+        m_state.StripMarkerY = toFloat(StripRect.bottom - B * 255 / 100);
         DrawStripMarkers(stripRow());
         const Channels16 full = modColorBox::HSBToRGB({hsb.H, hsb.S, 100.0f});
         m_surface.DrawBrightnessStrip(full.R, full.G, full.B);
@@ -158,47 +142,43 @@ void PickerController::LoadMode(std::int16_t mode) {
 }
 
 void PickerController::UpdatePicker() {
-    DrawPicker();
-    DrawStripMarkers(stripRow());
+    const HiddenMarks hidden(*this, HiddenMarks::CircleAndTicks);
     const double h = PickerBoxes::value(m_controls.txtH);
     const double s = PickerBoxes::value(m_controls.txtS);
     const double b = PickerBoxes::value(m_controls.txtB);
 
     switch (mode()) {
     case kHueMode: {
-        m_state.StripMarkerY = toFloat((360 - h) * 255 / 360 + 10);
-        m_state.FieldMarkerX = roundToInt(s * 255 / 100 + 10);
-        m_state.FieldMarkerY = roundToInt(265 - b * 255 / 100);
+        m_state.StripMarkerY = toFloat((360 - h) * 255 / 360 + StripRect.top);
+        m_state.FieldMarkerX = roundToInt(s * 255 / 100 + FieldRect.left);
+        m_state.FieldMarkerY = roundToInt(FieldRect.bottom - b * 255 / 100);
         m_surface.DrawHueStrip();
         const Channels16 hue = modColorBox::SplitColor(stripPixel());
         m_surface.DrawHueField(hue.R, hue.G, hue.B);
         break;
     }
     case kSaturationMode: {
-        m_state.StripMarkerY = toFloat((100 - s) * 255 / 100 + 10);
-        m_state.FieldMarkerX = roundToInt(h * 255 / 360 + 10);
-        m_state.FieldMarkerY = roundToInt(265 - b * 255 / 100);
+        m_state.StripMarkerY = toFloat((100 - s) * 255 / 100 + StripRect.top);
+        m_state.FieldMarkerX = roundToInt(h * 255 / 360 + FieldRect.left);
+        m_state.FieldMarkerY = roundToInt(FieldRect.bottom - b * 255 / 100);
         m_surface.DrawSaturationField(toFloat(s / 100));
         const Channels16 hue = modColorBox::HSBToRGB({toFloat(h), 100.0f, 100.0f});
         m_surface.DrawSaturationStrip(hue.R, hue.G, hue.B, toFloat(b / 100));
         break;
     }
     case kBrightnessMode: {
-        m_state.StripMarkerY = toFloat((100 - b) * 255 / 100 + 10);
-        m_state.FieldMarkerX = roundToInt(h * 255 / 360 + 10);
-        m_state.FieldMarkerY = roundToInt(265 - s * 255 / 100);
+        m_state.StripMarkerY = toFloat((100 - b) * 255 / 100 + StripRect.top);
+        m_state.FieldMarkerX = roundToInt(h * 255 / 360 + FieldRect.left);
+        m_state.FieldMarkerY = roundToInt(FieldRect.bottom - s * 255 / 100);
         m_surface.DrawBrightnessField(toFloat(b / 100));
         const Channels16 full = modColorBox::HSBToRGB({toFloat(h), toFloat(s), 100.0f});
         m_surface.DrawBrightnessStrip(full.R, full.G, full.B);
         break;
     }
     default:
-        // No mode: nothing moved, so put back both marks that were erased
-        // above (leaving the circle out would draw a stray one next time).
+        // No mode: nothing moved; both marks come back where they were.
         break;
     }
-    DrawPicker();
-    DrawStripMarkers(stripRow());
 }
 
 void PickerController::DrawPicker() {
@@ -233,12 +213,15 @@ void PickerController::chkWeb_Click() {
     m_surface.setWebSafeOnly(checked);
     if (m_state.PickerReady) {
         UpdatePicker();
-        storeFlag(kWebSafeColors, checked);
+        ProgramSettings::writeIgnoringFailure(ProgramSettings::kWebSafeColors,
+                                              ProgramSettings::flagText(checked));
     }
 }
 
 void PickerController::cbFullSync_Click() {
-    storeFlag(kActiveSync, m_controls.cbFullSync->isChecked());
+    ProgramSettings::writeIgnoringFailure(
+        ProgramSettings::kActiveSync,
+        ProgramSettings::flagText(m_controls.cbFullSync->isChecked()));
 }
 
 void PickerController::mousePress(QMouseEvent* event) {
@@ -283,18 +266,10 @@ void PickerController::writeRgbBoxes(ColorRef color) {
 }
 
 void PickerController::refreshSelectedColor(ColorRef schemeColor) {
-    bool& hexSetting = m_host.HexSetting();
-    hexSetting = true;
-    try {
-        m_host.SetHexText(
-            PickerBoxes::hexFromBoxes(m_controls.txtRed, m_controls.txtGreen, m_controls.txtBlue));
-        m_host.ShowColorScheme(schemeColor);
-    } catch (...) {
-        // The flag must not stay raised, or the hex box would stop working.
-        hexSetting = false;
-        throw;
-    }
-    hexSetting = false;
+    const platform::RaisedFlag hexSetting(m_host.HexSetting());
+    m_host.SetHexText(
+        PickerBoxes::hexFromBoxes(m_controls.txtRed, m_controls.txtGreen, m_controls.txtBlue));
+    m_host.ShowColorScheme(schemeColor);
 }
 
 void PickerController::present() {
@@ -305,4 +280,4 @@ void PickerController::clearBackBuffer() {
     m_backBuffer.fill(m_controls.surface->palette().color(m_controls.surface->backgroundRole()));
 }
 
-} // namespace tinqua
+} // namespace tinqua::picker

@@ -22,7 +22,7 @@ class QCursor;
 class QImage;
 class QMouseEvent;
 
-namespace tinqua {
+namespace tinqua::picker {
 
 class PickerHost;
 class PickerPointerHandler;
@@ -106,4 +106,4 @@ private:
     std::unique_ptr<PickerPointerHandler> m_pointer;
 };
 
-} // namespace tinqua
+} // namespace tinqua::picker

@@ -8,7 +8,7 @@ class QLineEdit;
 class QRadioButton;
 class QWidget;
 
-namespace tinqua {
+namespace tinqua::picker {
 
 struct PickerControls {
     // The main window itself: it shows the back buffer the picker paints,
@@ -32,4 +32,4 @@ struct PickerControls {
     QLabel* lblSelColor = nullptr;
 };
 
-} // namespace tinqua
+} // namespace tinqua::picker

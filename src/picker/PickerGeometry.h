@@ -1,7 +1,7 @@
 #pragma once
 // Where the picker images sit in the main window's client area (pixels, x right, y down).
 
-namespace tinqua {
+namespace tinqua::picker {
 
 // left, top, right, bottom as the picker routines use them.
 struct PickerRect {
@@ -18,4 +18,4 @@ inline constexpr PickerRect FieldRect{10, 10, 265, 265};
 // is where the strip markers and the strip's pointer region start.
 inline constexpr PickerRect StripRect{277, 10, 292, 265};
 
-} // namespace tinqua
+} // namespace tinqua::picker

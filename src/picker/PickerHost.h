@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace tinqua {
+namespace tinqua::picker {
 
 class PickerHost {
 public:
@@ -15,10 +15,12 @@ public:
     virtual void SetHexText(const QString& hex) = 0;
     // Repaints the scheme swatches for the colour.
     virtual void ShowColorScheme(ColorRef color) = 0;
-    // Raised around a hex box write of a colour that is already applied.
+    // Raised around a hex box write of a colour that is already applied, so
+    // the box's change handling leaves the other boxes alone.
     virtual bool& HexSetting() = 0;
-    // True while the hex box's own change handling runs.
+    // True while the hex box's own change handling runs; the picker then
+    // leaves the hex box to it.
     virtual bool& HexChanging() = 0;
 };
 
-} // namespace tinqua
+} // namespace tinqua::picker

@@ -1,10 +1,12 @@
 #include "PickerPointerHandler.h"
 
+#include "HiddenMarks.h"
 #include "PickerBoxes.h"
 #include "PickerController.h"
 #include "PickerGeometry.h"
 #include "color/Rounding.h"
 #include "color/modColorBox.h"
+#include "platform/IgnoredFailure.h"
 #include "platform/PointerConfinement.h"
 #include "platform/SwatchColor.h"
 
@@ -16,7 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tinqua {
+namespace tinqua::picker {
 
 namespace {
 
@@ -44,10 +46,6 @@ float clampTo(float value, int low, int high) {
     return std::clamp(value, static_cast<float>(low), static_cast<float>(high));
 }
 
-int roundToInt(double value) {
-    return static_cast<int>(roundHalfEven(value));
-}
-
 // The values a position stands for (floor, so the top and right ends reach the maximum).
 double hueFromColumn(int x) {
     return std::floor((x - FieldRect.left) * 360.0 / 255);
@@ -62,14 +60,6 @@ double hueFromRow(double y) {
     return std::floor((FieldRect.bottom - y) * 360 / 255);
 }
 
-// Event handlers run from Qt's event loop: a failing step ends them quietly.
-template <typename Handler> void quietly(Handler handler) {
-    try {
-        handler();
-    } catch (...) {
-    }
-}
-
 } // namespace
 
 PickerPointerHandler::PickerPointerHandler(PickerController& picker, const QCursor& dragCursor)
@@ -79,18 +69,21 @@ void PickerPointerHandler::mousePress(QMouseEvent* event) {
     float X = 0;
     float Y = 0;
     clientPosition(event, X, Y);
-    quietly([&] { Form_MouseDown(event->button(), X, Y); });
+    platform::ignoreFailure(platform::eventLog(), "a press on the picker",
+                            [&] { Form_MouseDown(event->button(), X, Y); });
 }
 
 void PickerPointerHandler::mouseMove(QMouseEvent* event) {
     float X = 0;
     float Y = 0;
     clientPosition(event, X, Y);
-    quietly([&] { Form_MouseMove(event->buttons(), X, Y); });
+    platform::ignoreFailure(platform::eventLog(), "a move over the picker",
+                            [&] { Form_MouseMove(event->buttons(), X, Y); });
 }
 
 void PickerPointerHandler::mouseRelease(QMouseEvent*) {
-    quietly([&] { Form_MouseUp(); });
+    platform::ignoreFailure(platform::eventLog(), "a release on the picker",
+                            [&] { Form_MouseUp(); });
 }
 
 void PickerPointerHandler::Form_MouseDown(Qt::MouseButton button, float& X, float& Y) {
@@ -140,11 +133,12 @@ void PickerPointerHandler::Form_MouseUp() {
         // The field waited for the release: it is repainted once, for the strip's new value.
         switch (m_picker.mode()) {
         case PickerController::kHueMode: {
-            m_picker.DrawPicker();
-            const Channels16 hue =
-                modColorBox::SplitColor(surface.GetPixel(kHueReadX, m_picker.stripRow()));
-            surface.DrawHueField(hue.R, hue.G, hue.B);
-            m_picker.DrawPicker();
+            {
+                const HiddenMarks hidden(m_picker, HiddenMarks::Circle);
+                const Channels16 hue =
+                    modColorBox::SplitColor(surface.GetPixel(kHueReadX, m_picker.stripRow()));
+                surface.DrawHueField(hue.R, hue.G, hue.B);
+            }
             // The circle is an outline: its centre shows the field itself.
             const ColorRef color = m_picker.fieldPixel();
             m_picker.writeRgbBoxes(color);
@@ -152,16 +146,16 @@ void PickerPointerHandler::Form_MouseUp() {
             m_picker.refreshSelectedColor(color);
             break;
         }
-        case PickerController::kSaturationMode:
-            m_picker.DrawPicker();
+        case PickerController::kSaturationMode: {
+            const HiddenMarks hidden(m_picker, HiddenMarks::Circle);
             surface.DrawSaturationField(toFloat(PickerBoxes::value(c.txtS) / 100));
-            m_picker.DrawPicker();
             break;
-        case PickerController::kBrightnessMode:
-            m_picker.DrawPicker();
+        }
+        case PickerController::kBrightnessMode: {
+            const HiddenMarks hidden(m_picker, HiddenMarks::Circle);
             surface.DrawBrightnessField(toFloat(PickerBoxes::value(c.txtB) / 100));
-            m_picker.DrawPicker();
             break;
+        }
         default:
             break;
         }
@@ -174,10 +168,11 @@ void PickerPointerHandler::TrackFieldPointer(float X, float Y) {
     const PickerControls& c = m_picker.controls();
     PickerSurface& surface = m_picker.surface();
 
-    m_picker.DrawPicker();
-    state.FieldMarkerX = roundToInt(X);
-    state.FieldMarkerY = roundToInt(Y);
-    m_picker.DrawPicker();
+    {
+        const HiddenMarks hidden(m_picker, HiddenMarks::Circle);
+        state.FieldMarkerX = roundToInt(X);
+        state.FieldMarkerY = roundToInt(Y);
+    }
     ColorRef color = m_picker.fieldPixel();
     const int x = state.FieldMarkerX;
     const int y = state.FieldMarkerY;
@@ -274,4 +269,4 @@ void PickerPointerHandler::showSelectedColor(ColorRef color) {
     setSwatchColor(m_picker.controls().lblSelColor, color);
 }
 
-} // namespace tinqua
+} // namespace tinqua::picker

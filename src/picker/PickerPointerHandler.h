@@ -10,7 +10,7 @@
 
 class QMouseEvent;
 
-namespace tinqua {
+namespace tinqua::picker {
 
 class PickerController;
 
@@ -51,4 +51,4 @@ private:
     bool m_stripDragging = false;
 };
 
-} // namespace tinqua
+} // namespace tinqua::picker

@@ -2,7 +2,7 @@
 // Where the picker's marks are, shared by the mode handling, the pointer
 // handling and the hue, saturation and brightness boxes.
 
-namespace tinqua {
+namespace tinqua::picker {
 
 struct PickerState {
     // The window pixel at the centre of the field's circle.
@@ -15,4 +15,4 @@ struct PickerState {
     bool PickerReady = false;
 };
 
-} // namespace tinqua
+} // namespace tinqua::picker

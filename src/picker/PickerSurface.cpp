@@ -10,7 +10,7 @@
 
 #include <utility>
 
-namespace tinqua {
+namespace tinqua::picker {
 
 namespace {
 
@@ -20,7 +20,8 @@ constexpr int kStripWidth = 15;
 // DrawEdge rectangles (right and bottom exclusive) around the two images.
 constexpr PickerRect kSelFrame{FieldRect.left - 1, FieldRect.top - 1, FieldRect.right + 3,
                                FieldRect.bottom + 3};
-constexpr PickerRect kStripFrame{276, 9, 293, 268};
+constexpr PickerRect kStripFrame{StripRect.left - 1, StripRect.top - 1, StripRect.right + 1,
+                                 StripRect.bottom + 3};
 
 } // namespace
 
@@ -28,36 +29,27 @@ PickerSurface::PickerSurface(QImage& target, const QColor& shadow, const QColor&
                              std::function<void()> present)
     : m_target(&target), m_shadow(shadow), m_light(light), m_present(std::move(present)) {}
 
-void PickerSurface::setFrameColors(const QColor& shadow, const QColor& light) {
-    m_shadow = shadow;
-    m_light = light;
-}
-
-void PickerSurface::setPresent(std::function<void()> present) {
-    m_present = std::move(present);
-}
-
 void PickerSurface::DrawHueField(std::int16_t R, std::int16_t G, std::int16_t B) {
     if (std::uint32_t* topLeft = fieldPixels())
-        modColorBox::PlaceHueField(topLeft, pixelsPerLine(), R, G, B, m_webSafeOnly);
+        picker::PlaceHueField(topLeft, pixelsPerLine(), R, G, B, m_webSafeOnly);
     else
-        paintField(modColorBox::DrawHueField(R, G, B, m_webSafeOnly), false);
+        paintField(picker::DrawHueField(R, G, B, m_webSafeOnly), false);
     DrawSelFrame();
 }
 
 void PickerSurface::DrawSaturationField(float s) {
     if (std::uint32_t* topLeft = fieldPixels())
-        modColorBox::PlaceSaturationField(topLeft, pixelsPerLine(), s, m_webSafeOnly);
+        picker::PlaceSaturationField(topLeft, pixelsPerLine(), s, m_webSafeOnly);
     else
-        paintField(modColorBox::DrawSaturationField(s, m_webSafeOnly), true);
+        paintField(picker::DrawSaturationField(s, m_webSafeOnly), true);
     DrawSelFrame();
 }
 
 void PickerSurface::DrawBrightnessField(float b) {
     if (std::uint32_t* topLeft = fieldPixels())
-        modColorBox::PlaceBrightnessField(topLeft, pixelsPerLine(), b, m_webSafeOnly);
+        picker::PlaceBrightnessField(topLeft, pixelsPerLine(), b, m_webSafeOnly);
     else
-        paintField(modColorBox::DrawBrightnessField(b, m_webSafeOnly), true);
+        paintField(picker::DrawBrightnessField(b, m_webSafeOnly), true);
     DrawSelFrame();
 }
 
@@ -89,25 +81,25 @@ std::ptrdiff_t PickerSurface::pixelsPerLine() const {
 
 void PickerSurface::DrawHueStrip() {
     if (std::uint32_t* topLeft = stripPixels())
-        modColorBox::PlaceHueStrip(topLeft, pixelsPerLine(), m_webSafeOnly);
+        picker::PlaceHueStrip(topLeft, pixelsPerLine(), m_webSafeOnly);
     else
-        paintStrip(modColorBox::DrawHueStrip(m_webSafeOnly));
+        paintStrip(picker::DrawHueStrip(m_webSafeOnly));
     DrawStripFrame();
 }
 
 void PickerSurface::DrawSaturationStrip(std::int16_t R, std::int16_t G, std::int16_t B, float b) {
     if (std::uint32_t* topLeft = stripPixels())
-        modColorBox::PlaceSaturationStrip(topLeft, pixelsPerLine(), R, G, B, b, m_webSafeOnly);
+        picker::PlaceSaturationStrip(topLeft, pixelsPerLine(), R, G, B, b, m_webSafeOnly);
     else
-        paintStrip(modColorBox::DrawSaturationStrip(R, G, B, b, m_webSafeOnly));
+        paintStrip(picker::DrawSaturationStrip(R, G, B, b, m_webSafeOnly));
     DrawStripFrame();
 }
 
 void PickerSurface::DrawBrightnessStrip(std::int16_t R, std::int16_t G, std::int16_t B) {
     if (std::uint32_t* topLeft = stripPixels())
-        modColorBox::PlaceBrightnessStrip(topLeft, pixelsPerLine(), R, G, B, m_webSafeOnly);
+        picker::PlaceBrightnessStrip(topLeft, pixelsPerLine(), R, G, B, m_webSafeOnly);
     else
-        paintStrip(modColorBox::DrawBrightnessStrip(R, G, B, m_webSafeOnly));
+        paintStrip(picker::DrawBrightnessStrip(R, G, B, m_webSafeOnly));
     DrawStripFrame();
 }
 
@@ -150,4 +142,4 @@ void PickerSurface::present() {
         m_present();
 }
 
-} // namespace tinqua
+} // namespace tinqua::picker

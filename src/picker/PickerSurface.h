@@ -15,16 +15,13 @@
 
 class QImage;
 
-namespace tinqua {
+namespace tinqua::picker {
 
 class PickerSurface {
 public:
     // `shadow` and `light` are the frame colours (the palette's dark and light).
     PickerSurface(QImage& target, const QColor& shadow, const QColor& light,
                   std::function<void()> present = {});
-
-    void setFrameColors(const QColor& shadow, const QColor& light);
-    void setPresent(std::function<void()> present);
 
     // Snap every channel written into a field or strip to the web-safe steps.
     bool WebSafeOnly() const { return m_webSafeOnly; }
@@ -48,8 +45,6 @@ public:
     // The colour at a client pixel of the back buffer; -1 (no colour) outside it.
     ColorRef GetPixel(int x, int y) const;
 
-    QImage& target() const { return *m_target; }
-
 private:
     void paintField(const PixelBuffer& buffer, bool mirrored);
     // The back buffer's pixel at the field's top-left, or null when the field
@@ -68,4 +63,4 @@ private:
     bool m_webSafeOnly = false;
 };
 
-} // namespace tinqua
+} // namespace tinqua::picker

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace tinqua {
+namespace tinqua::picker {
 
 PixelBuffer::PixelBuffer(int width, int height)
     : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_stride(strideFor(m_width)),
@@ -12,4 +12,4 @@ int PixelBuffer::strideFor(int width) {
     return (std::max(width, 0) * 3 + 3) / 4 * 4;
 }
 
-} // namespace tinqua
+} // namespace tinqua::picker

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace tinqua {
+namespace tinqua::picker {
 
 class PixelBuffer {
 public:
@@ -37,4 +37,4 @@ private:
     std::vector<std::uint8_t> m_bytes;
 };
 
-} // namespace tinqua
+} // namespace tinqua::picker

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstring>
 
-namespace tinqua::modColorBox {
+namespace tinqua::picker {
 
 namespace {
 
@@ -168,4 +168,4 @@ void PlaceBrightnessStrip(std::uint32_t* topLeft, std::ptrdiff_t pixelsPerLine, 
     brightnessRows(PixelSink{topLeft, pixelsPerLine}, R, G, B, webSafeOnly);
 }
 
-} // namespace tinqua::modColorBox
+} // namespace tinqua::picker

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace tinqua::modColorBox {
+namespace tinqua::picker {
 
 // Hue mode: red, magenta, blue, cyan, green, yellow, red from top to bottom.
 PixelBuffer DrawHueStrip(bool webSafeOnly);
@@ -30,4 +30,4 @@ void PlaceSaturationStrip(std::uint32_t* topLeft, std::ptrdiff_t pixelsPerLine, 
 void PlaceBrightnessStrip(std::uint32_t* topLeft, std::ptrdiff_t pixelsPerLine, std::int16_t R,
                           std::int16_t G, std::int16_t B, bool webSafeOnly);
 
-} // namespace tinqua::modColorBox
+} // namespace tinqua::picker

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-namespace tinqua {
+namespace tinqua::picker {
 
 namespace {
 
@@ -27,4 +27,4 @@ void DrawSunkenEdge(QImage& target, const PickerRect& rect, const QColor& shadow
         plot(target, rect.right - 1, y, bright);
 }
 
-} // namespace tinqua
+} // namespace tinqua::picker

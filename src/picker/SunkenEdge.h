@@ -7,7 +7,7 @@
 
 class QImage;
 
-namespace tinqua {
+namespace tinqua::picker {
 
 // Draws the outermost pixels of `rect` (right and bottom exclusive, so the
 // lines sit at right - 1 and bottom - 1): top and left lines in `shadow`,
@@ -16,4 +16,4 @@ namespace tinqua {
 void DrawSunkenEdge(QImage& target, const PickerRect& rect, const QColor& shadow,
                     const QColor& light);
 
-} // namespace tinqua
+} // namespace tinqua::picker

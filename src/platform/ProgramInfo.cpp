@@ -1,5 +1,7 @@
 #include "ProgramInfo.h"
 
+#include "TinquaVersion.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 

@@ -1,6 +1,7 @@
 #include "RegistryFile.h"
 
 #include "FileReplacement.h"
+#include "IgnoredFailure.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,15 +15,11 @@
 #include <unistd.h>
 #include <unordered_map>
 
-#include <QLoggingCategory>
-
 namespace fs = std::filesystem;
 
 namespace tinqua::platform {
 
 namespace {
-
-Q_LOGGING_CATEGORY(settingsLog, "tinqua.settings")
 
 constexpr const char* kHeader = "Windows Registry Editor Version 5.00";
 

@@ -1,5 +1,6 @@
 #include "ValidatedBoxes.h"
 
+#include "IgnoredFailure.h"
 #include "MessageService.h"
 #include "color/NumberText.h"
 
@@ -107,10 +108,8 @@ void ValidatedBoxes::showMessage(QLineEdit* box, bool focusBack) {
     const QString message = rule->message;
     const QPointer<QLineEdit> target(box);
     busy_ = true;
-    try {
-        showProgramMessage(messageParent_, message);
-    } catch (...) {
-    }
+    ignoreFailure(eventLog(), "showing a box's message",
+                  [&] { showProgramMessage(messageParent_, message); });
     busy_ = false;
     messageClosedIn_ = target;
     if (focusBack)

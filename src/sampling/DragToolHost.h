@@ -21,13 +21,14 @@ public:
     virtual void AddToHistory(ColorRef color, const QString& text) = 0;
     // Puts the hex box's text on the clipboard.
     virtual void CopyHexToClipboard() = 0;
-    // The main window's flags.
-    virtual bool& RgbEdited() = 0;
+    // Raised while the tools write the hex box with a colour that is already
+    // applied, so the box's change handling leaves the other boxes alone.
     virtual bool& HexSetting() = 0;
+    // Whether CTRL was held at the main window's last key press.
     virtual bool& CtrlDown() = 0;
-    // Runs txtRed's change handling: with RgbEdited raised, the full update
-    // of every field from the RGB boxes.
-    virtual void RunRedChange() = 0;
+    // The full update of every field (HSB boxes, picker, hex box, scheme)
+    // from the RGB boxes, as an edit of those boxes runs it.
+    virtual void UpdateFromRgbBoxes() = 0;
 };
 
 } // namespace tinqua::sampling

@@ -9,9 +9,10 @@
 #include "color/mdlColor.h"
 #include "frmZoom.h"
 #include "platform/MessageService.h"
+#include "platform/RaisedFlag.h"
 #include "platform/ScreenColorPicker.h"
 #include "platform/ScreenReader.h"
-#include "shell/modRegistry.h"
+#include "shell/ProgramSettings.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -25,7 +26,6 @@ namespace tinqua::sampling {
 namespace {
 
 constexpr ColorRef kIdleShapeColor = 0xFFFFFF;
-const QString kPickerTypeKey = QStringLiteral("picker_type");
 const QString kNoPortalMessage = QStringLiteral(
     "Picking screen colours needs the desktop portal (xdg-desktop-portal) with a backend for "
     "your desktop, such as xdg-desktop-portal-gnome or xdg-desktop-portal-kde. Install it, log "
@@ -134,8 +134,7 @@ void DragTools::keyboardPick(Tool tool) {
 }
 
 void DragTools::commit(bool ctrlDown) {
-    host_.RgbEdited() = true;
-    host_.RunRedChange();
+    host_.UpdateFromRgbBoxes();
     if (ctrlDown)
         host_.CopyHexToClipboard();
     // The entry shows the boxes as the full update left them; the colour is
@@ -149,13 +148,10 @@ void DragTools::commit(bool ctrlDown) {
 void DragTools::UpDown1_Change() {
     const int toolNumber = ui_.UpDown1->Value();
     ShowPickerType(toolNumber);
-    try {
-        modRegistry::SetRegValue(modRegistry::kProgramSection, kPickerTypeKey,
-                                 QString::number(toolNumber));
-    } catch (...) {
-        // The choice already shows; a store that cannot be written only
-        // loses it for the next start.
-    }
+    // The choice already shows; a store that cannot be written only loses
+    // it for the next start.
+    ProgramSettings::writeIgnoringFailure(ProgramSettings::kPickerType,
+                                          QString::number(toolNumber));
 }
 
 bool DragTools::eventFilter(QObject* watched, QEvent* event) {
@@ -221,15 +217,12 @@ void DragTools::showSample(ToolParts& tool, ColorRef c) {
     ui_.txtRed->setText(QString::number(rgb.Red));
     ui_.txtGreen->setText(QString::number(rgb.Green));
     ui_.txtBlue->setText(QString::number(rgb.Blue));
-    if (ui_.cbFullSync->isChecked()) {
-        host_.RgbEdited() = true;
-        host_.RunRedChange();
-    }
-    host_.HexSetting() = true;
+    if (ui_.cbFullSync->isChecked())
+        host_.UpdateFromRgbBoxes();
+    const platform::RaisedFlag hexSetting(host_.HexSetting());
     host_.SetHexText(
         QString::fromStdString(mdlColor::RGBToHex(rgb.Red, rgb.Green, rgb.Blue)).toLower());
     host_.ShowColorScheme(c);
-    host_.HexSetting() = false;
 }
 
 ColorRef DragTools::committedColor() const {

@@ -33,10 +33,10 @@ void SchemeRow::ShowColorScheme(ColorRef color) {
 
 void SchemeRow::cmdColorScheme_Click() {
     // Any height but the short one (also one the system chose) collapses the row.
-    if (host_.outerHeightTwips() == kShortHeightTwips)
-        host_.setOuterHeightTwips(kTallHeightTwips);
+    if (host_.outerHeightTwips() == SchemeRowHost::kShortHeightTwips)
+        host_.setOuterHeightTwips(SchemeRowHost::kTallHeightTwips);
     else
-        host_.setOuterHeightTwips(kShortHeightTwips);
+        host_.setOuterHeightTwips(SchemeRowHost::kShortHeightTwips);
 }
 
 void SchemeRow::cmdLaunch_Click() {

@@ -21,9 +21,6 @@ class SchemeRowHost;
 class SchemeRow : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kShortHeightTwips = 4925;
-    static constexpr int kTallHeightTwips = 5865;
-
     using DragStarter = std::function<void(QWidget* source, ColorRef color)>;
 
     // Connects the buttons and watches the swatches; controls and host must

@@ -7,6 +7,11 @@ namespace tinqua::scheme {
 
 class SchemeRowHost {
 public:
+    // The main window's two outer heights: without and with the scheme row
+    // (the design's outer heights, title bar and borders included).
+    static constexpr int kShortHeightTwips = 4925;
+    static constexpr int kTallHeightTwips = 5865;
+
     virtual ~SchemeRowHost() = default;
     // Makes a colour the selected colour (full update, scheme row included).
     virtual void SetColor(ColorRef color) = 0;

@@ -1,24 +1,24 @@
 #include "modRegistry.h"
 
 #include "cRegistry.h"
+#include "platform/IgnoredFailure.h"
 
 namespace tinqua::modRegistry {
 
 QString GetRegValue(const QString& section, const QString& key, const QString& defaultValue) {
-    try {
+    QString value = defaultValue;
+    platform::ignoreFailure(platform::settingsLog(), "reading a setting", [&] {
         cRegistry registry;
         registry.setClassKey(platform::kHKeyCurrentUser);
         registry.setSectionKey(section.toStdString());
         if (!registry.KeyExists())
-            return defaultValue;
+            return;
         registry.setValueKey(key.toStdString());
         const std::string text = cRegistry::toText(registry.Value());
-        if (text.empty())
-            return defaultValue;
-        return QString::fromStdString(text);
-    } catch (...) {
-        return defaultValue;
-    }
+        if (!text.empty())
+            value = QString::fromStdString(text);
+    });
+    return value;
 }
 
 void SetRegValue(const QString& section, const QString& key, const QString& value) {

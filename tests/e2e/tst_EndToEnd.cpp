@@ -1,6 +1,7 @@
 // The real program on a private X display, driven as a user drives it:
 // pointer and keys through xdotool, the clipboard through xclip, the caption
 // through xprop, and what it keeps on disk afterwards.
+#include "TinquaVersion.h"
 #include "support/ProgramUnderTest.h"
 
 #include <QApplication>
@@ -46,19 +47,11 @@ private:
 };
 
 void tst_EndToEnd::initTestCase() {
-    QVERIFY(folder_.isValid());
-    programFolder_ = folder_.path() + "/program";
-    configFolder_ = folder_.path() + "/config";
-    QVERIFY(QDir().mkpath(programFolder_));
-    QVERIFY(QDir().mkpath(configFolder_ + "/Kelvo"));
-    tinqua::test::copyProgramInto(programFolder_);
+    tinqua::test::prepareProgramFolders(folder_, programFolder_, configFolder_);
 }
 
 void tst_EndToEnd::cleanup() {
-    if (program_.state() != QProcess::NotRunning) {
-        program_.kill();
-        program_.waitForFinished(5000);
-    }
+    tinqua::test::stopProgram(program_);
 }
 
 void tst_EndToEnd::start(const QStringList& arguments) {
@@ -82,8 +75,10 @@ QString tst_EndToEnd::caption() {
 }
 
 void tst_EndToEnd::clickClose() {
-    // the Close button is at (416, 272), 57 x 20, in the window
-    run("xdotool", {"mousemove", "--window", window_, "444", "282", "click", "1"});
+    const QStringList close = tinqua::test::mainWindowPlace("CLOSE_BUTTON");
+    QCOMPARE(close.size(), 2);
+    run("xdotool",
+        QStringList{"mousemove", "--window", window_} + close + QStringList{"click", "1"});
     QVERIFY(program_.waitForFinished(10000));
     QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program_.exitCode(), 0);
@@ -108,10 +103,13 @@ void tst_EndToEnd::sampleWithCtrlCopiesAndKeepsHistory() {
     QVERIFY(QTest::qWaitForWindowExposed(&patch));
 
     start();
-    QCOMPARE(caption(), QString("Tinqua v3.1.0.3 - Blue")); // the default colour, named
+    QCOMPARE(caption(),
+             QString("Tinqua v" TINQUA_VERSION_TEXT " - Blue")); // the default colour, named
 
-    // CTRL held, drag the target tool (centre 353, 249 in the window) onto the patch.
-    run("xdotool", {"mousemove", "--window", window_, "353", "249"});
+    // CTRL held, drag the target tool onto the patch.
+    const QStringList target = tinqua::test::mainWindowPlace("TARGET_TOOL");
+    QCOMPARE(target.size(), 2);
+    run("xdotool", QStringList{"mousemove", "--window", window_} + target);
     run("xdotool", {"keydown", "ctrl", "mousedown", "1"});
     for (const char* step : {"400 300", "600 500", "700 600", "750 650"}) {
         const QStringList xy = QString(step).split(' ');
@@ -122,7 +120,7 @@ void tst_EndToEnd::sampleWithCtrlCopiesAndKeepsHistory() {
     QTest::qWait(300);
 
     QCOMPARE(run("xclip", {"-o", "-selection", "clipboard"}), QString("123456"));
-    QVERIFY(caption().startsWith("Tinqua v3.1.0.3"));
+    QVERIFY(caption().startsWith("Tinqua v" TINQUA_VERSION_TEXT));
 
     clickClose();
     const QString settings = readFile(configFolder_ + "/Kelvo/Tinqua.reg");

@@ -244,7 +244,7 @@ void tst_Installation::installedProgramFindsItsFiles() {
 
     // The default colour is named: colors.dat came from share/tinqua.
     QCOMPARE(captionOfRun(prefix_ + "/bin/tinqua", home, {imported}),
-             QString("Tinqua v3.1.0.3 - Blue"));
+             "Tinqua v" + qEnvironmentVariable("TINQUA_VERSION") + " - Blue");
     // The history saved at exit went to the user's data folder, not to bin/.
     QCOMPARE(readFile(home + "/.local/share/Kelvo/Tinqua/history.tqc"),
              QString("R:1 G:2 B:3,197121\r\n\r\n"));
@@ -275,7 +275,7 @@ void tst_Installation::debianPackageHoldsEverythingAndRuns() {
     const QString root = folder_.path() + "/unpacked";
     QCOMPARE(run("dpkg", {"-x", deb, root}).exitCode, 0);
     QCOMPARE(captionOfRun(root + "/usr/bin/tinqua", folder_.path() + "/home2", {}),
-             QString("Tinqua v3.1.0.3 - Blue"));
+             "Tinqua v" + qEnvironmentVariable("TINQUA_VERSION") + " - Blue");
 }
 
 QTEST_GUILESS_MAIN(tst_Installation)

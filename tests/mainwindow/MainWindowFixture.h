@@ -3,6 +3,7 @@
 // private settings, recorded messages and a program folder of its own that
 // holds a copy of the built colors.dat (or nothing, when told so).
 
+#include "TinquaVersion.h"
 #include "color/ColorRef.h"
 #include "color/modNamedColors.h"
 #include "mainwindow/frmTinqua.h"
@@ -68,7 +69,7 @@ public:
     // The caption the readable list data/named_colors.txt asks for: the name
     // of its first line holding "#" + hex, in any case.
     static QString captionFor(const QString& hex) {
-        const QString version = QStringLiteral("Tinqua v3.1.0.3");
+        const QString version = QStringLiteral("Tinqua v" TINQUA_VERSION_TEXT);
         QFile list(qEnvironmentVariable("TINQUA_SOURCE_DIR") + "/data/named_colors.txt");
         if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
             return version + " (named_colors.txt unreadable)";

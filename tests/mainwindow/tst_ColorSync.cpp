@@ -1,5 +1,6 @@
 // The colour boxes of the main window, typed into as a user does.
-#include "color/modNamedColors.h"
+#include "MainWindowFixture.h"
+#include "TinquaVersion.h"
 #include "mainwindow/ColorBoxes.h"
 #include "mainwindow/frmTinqua.h"
 #include "support/TestSupport.h"
@@ -103,18 +104,14 @@ void tst_ColorSync::typingHexKeepsTextAndUpdatesCaptionPerKey() {
     const QString typed = "FF0000";
     for (int i = 1; i <= typed.size(); ++i) {
         QTest::keyClick(ui.txtColorHexRGB, typed.at(i - 1).toLatin1());
-        const std::string line = modNamedColors::FindNamedColor(typed.left(i).toStdString());
-        QString expected = "Tinqua v3.1.0.3";
-        if (!line.empty())
-            expected += " - " + QString::fromStdString(modNamedColors::NamedColorName(line));
-        QCOMPARE(w().windowTitle(), expected);
+        QCOMPARE(w().windowTitle(), test::MainWindowFixture::captionFor(typed.left(i)));
     }
     QCOMPARE(texts(w(), {ui.txtRed, ui.txtGreen, ui.txtBlue}), (QStringList{"255", "0", "0"}));
     QCOMPARE(ui.txtColorHexRGB->text(), QString("FF0000"));
     QCOMPARE(texts(w(), {ui.txtH, ui.txtS, ui.txtB}), (QStringList{"0", "100", "100"}));
     QCOMPARE(ui.lblSelColor->palette().color(QPalette::Window), QColor(255, 0, 0));
     QCOMPARE(ui.txtColorHexRGB->palette().color(QPalette::Text), QColor(Qt::black));
-    QCOMPARE(w().windowTitle(), QString("Tinqua v3.1.0.3 - Red"));
+    QCOMPARE(w().windowTitle(), QString("Tinqua v" TINQUA_VERSION_TEXT " - Red"));
 }
 
 void tst_ColorSync::singleHexCharacterAndClearing() {
@@ -223,7 +220,7 @@ void tst_ColorSync::storedColorAppliesEvenWhenTextIsUnchanged() {
     auto& ui = w().ui;
     QCOMPARE(ui.txtColorHexRGB->text(), QString("FF0000"));
     QCOMPARE(ui.txtK->text(), QString("0")); // the design shows 100
-    QCOMPARE(w().windowTitle(), QString("Tinqua v3.1.0.3 - Red"));
+    QCOMPARE(w().windowTitle(), QString("Tinqua v" TINQUA_VERSION_TEXT " - Red"));
 }
 
 void tst_ColorSync::invalidStoredColorTurnsRed() {
@@ -233,7 +230,7 @@ void tst_ColorSync::invalidStoredColorTurnsRed() {
     QCOMPARE(ui.txtColorHexRGB->text(), QString("zz"));
     QCOMPARE(ui.txtColorHexRGB->palette().color(QPalette::Text), QColor(Qt::red));
     QCOMPARE(texts(w(), {ui.txtRed, ui.txtGreen, ui.txtBlue}), (QStringList{"255", "0", "0"}));
-    QCOMPARE(w().windowTitle(), QString("Tinqua v3.1.0.3"));
+    QCOMPARE(w().windowTitle(), QString("Tinqua v" TINQUA_VERSION_TEXT));
 }
 
 void tst_ColorSync::keyFilterDropsLetters() {

@@ -1,5 +1,6 @@
 // The command line: help, version and unknown options, and the rule that the
 // rest of it names a history file. Parsed directly and through the program.
+#include "TinquaVersion.h"
 #include "mainwindow/CommandLine.h"
 
 #include <QProcess>
@@ -43,9 +44,9 @@ void tst_CommandLine::parse_data() {
     QTest::newRow("help wins over a file")
         << QStringList{"a.tqc", "--help"} << Action::ShowHelp << QString() << "--help";
     QTest::newRow("--version") << QStringList{"--version"} << Action::ShowVersion << QString()
-                               << "Tinqua 3.1.0.3\n";
+                               << "Tinqua " TINQUA_VERSION_TEXT "\n";
     QTest::newRow("-v") << QStringList{"-v"} << Action::ShowVersion << QString()
-                        << "Tinqua 3.1.0.3\n";
+                        << "Tinqua " TINQUA_VERSION_TEXT "\n";
     QTest::newRow("unknown long option")
         << QStringList{"--pink"} << Action::Fail << QString() << "tinqua: Unknown option 'pink'.";
     QTest::newRow("unknown short option")
@@ -123,7 +124,9 @@ void tst_CommandLine::program_data() {
     QTest::addColumn<QString>("err");
     QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: tinqua [options] [file]"
                             << QString();
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << "Tinqua 3.1.0.3\n" << QString();
+    QTest::newRow("--version") << QStringList{"--version"} << 0
+                               << "Tinqua " TINQUA_VERSION_TEXT "\n"
+                               << QString();
     QTest::newRow("unknown option")
         << QStringList{"--frobnicate"} << 2 << QString()
         << "tinqua: Unknown option 'frobnicate'.\nTry 'tinqua --help' for more information.\n";

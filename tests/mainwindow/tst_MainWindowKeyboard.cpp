@@ -1,6 +1,7 @@
 // The main window's caption, keyboard commands, copy label, history button
 // and about window, driven through the real window's controls.
 #include "MainWindowFixture.h"
+#include "TinquaVersion.h"
 #include "history/FakeFileDialogService.h"
 #include "history/OwnerDrawComboList.h"
 #include "scheme/frmColorScheme.h"
@@ -20,7 +21,7 @@ using test::MainWindowFixture;
 
 namespace {
 
-const QString kVersionCaption = QStringLiteral("Tinqua v3.1.0.3");
+const QString kVersionCaption = QStringLiteral("Tinqua v" TINQUA_VERSION_TEXT);
 
 int schemeWindowCount() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,8 +1,9 @@
 // Start-up, settings and shutdown of the main window, and its layout.
-#include "mainwindow/StartupSettings.h"
+#include "TinquaVersion.h"
 #include "mainwindow/frmTinqua.h"
 #include "mainwindow/modMain.h"
 #include "platform/RegistryStore.h"
+#include "shell/ProgramSettings.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -30,10 +32,15 @@ StartupOptions options(const QString& commandLine = {}) {
     return {programFolder.path(), commandLine.toStdString()};
 }
 
-// A store whose writes of one value name fail.
+// A store whose writes of one value name fail; it serves the program while it exists.
 class FailingStore : public platform::RegistryStore {
 public:
-    explicit FailingStore(std::string failing) : failing_(std::move(failing)) {}
+    explicit FailingStore(std::string failing) : failing_(std::move(failing)) {
+        platform::RegistryStore::setInstance(this);
+    }
+    ~FailingStore() override { platform::RegistryStore::setInstance(nullptr); }
+    FailingStore(const FailingStore&) = delete;
+    FailingStore& operator=(const FailingStore&) = delete;
     bool keyExists(std::int32_t, const std::string&) override { return true; }
     bool createKey(std::int32_t, const std::string&) override { return true; }
     std::optional<platform::RegistryData> queryValue(std::int32_t, const std::string&,
@@ -80,7 +87,7 @@ void tst_MainWindowStartup::firstStartUsesDefaults() {
     test::SettingsSandbox sandbox;
     frmTinqua window(options());
     window.Form_Load();
-    QCOMPARE(window.windowTitle(), QString("Tinqua v3.1.0.3"));
+    QCOMPARE(window.windowTitle(), QString("Tinqua v" TINQUA_VERSION_TEXT));
     QCOMPARE(window.ui.txtColorHexRGB->text(), QString("0000ff"));
     QVERIFY(!window.ui.mnuAutoSave->isChecked());
     QVERIFY(!window.ui.chkWeb->isChecked());
@@ -192,7 +199,7 @@ void tst_MainWindowStartup::pickerTypeText_data() {
 void tst_MainWindowStartup::pickerTypeText() {
     QFETCH(QString, text);
     QFETCH(int, type);
-    QCOMPARE(StartupSettings::pickerTypeFromText(text), type);
+    QCOMPARE(ProgramSettings::pickerTypeFromText(text), type);
 }
 
 void tst_MainWindowStartup::damagedSettingsDoNotStopStartup_data() {
@@ -227,16 +234,14 @@ void tst_MainWindowStartup::damagedSettingsDoNotStopStartup() {
 
 void tst_MainWindowStartup::failedFirstWriteSkipsLastColorButUnloads() {
     FailingStore store("AutoSaveHistory");
-    platform::RegistryStore::setInstance(&store);
-    {
-        frmTinqua window(options());
-        QSignalSpy unloaded(&window, &frmTinqua::unloaded);
-        window.Form_Load();
-        window.close();
-        QCOMPARE(unloaded.count(), 1);
-        QVERIFY(store.values.find("last_color") == store.values.end());
-    }
-    platform::RegistryStore::setInstance(nullptr);
+    frmTinqua window(options());
+    QSignalSpy unloaded(&window, &frmTinqua::unloaded);
+    window.Form_Load();
+    // Quiet for the user, but the failure leaves a trace.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^saving the settings on exit failed"));
+    window.close();
+    QCOMPARE(unloaded.count(), 1);
+    QVERIFY(store.values.find("last_color") == store.values.end());
 }
 
 void tst_MainWindowStartup::helpers() {

@@ -2,12 +2,12 @@
 #include "mainwindow/frmTinqua.h"
 #include "shell/frmSysTray.h"
 #include "support/TestSupport.h"
+#include "support/X11Input.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
@@ -70,11 +70,9 @@ void tst_MainWindowTray::minimiseAndRestore() {
     QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 3000);
 
     QTest::qWait(200);
-    const int status = QProcess::execute(
-        "xdotool", {"mousemove", "--window", QString::number(icon->winId()),
-                    QString::number(icon->width() / 2), QString::number(icon->height() / 2),
-                    "click", "--repeat", "2", "--delay", "80", "1"});
-    QCOMPARE(status, 0);
+    QVERIFY(test::xdotool({"mousemove", "--window", QString::number(icon->winId()),
+                           QString::number(icon->width() / 2), QString::number(icon->height() / 2),
+                           "click", "--repeat", "2", "--delay", "80", "1"}));
     QTRY_VERIFY_WITH_TIMEOUT(window.isVisible() && !window.isMinimized(), 5000);
     QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }

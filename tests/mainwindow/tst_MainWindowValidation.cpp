@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 
 using namespace tinqua;
+using namespace tinqua::picker;
 using test::MainWindowFixture;
 
 namespace {

@@ -26,6 +26,8 @@
 
 namespace tinqua::test {
 
+using namespace tinqua::picker;
+
 class FakePickerHost : public PickerHost {
 public:
     void SetHexText(const QString& hex) override {

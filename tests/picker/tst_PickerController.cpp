@@ -11,6 +11,7 @@
 #include <algorithm>
 
 using namespace tinqua;
+using namespace tinqua::picker;
 using tinqua::test::inverted;
 using tinqua::test::PickerWindow;
 

@@ -10,6 +10,7 @@
 #include <QTest>
 
 using namespace tinqua;
+using namespace tinqua::picker;
 using tinqua::platform::ScreenReader;
 using tinqua::test::PickerWindow;
 

@@ -7,6 +7,7 @@
 #include <QTest>
 
 using namespace tinqua;
+using namespace tinqua::picker;
 using tinqua::test::channelsOf;
 using tinqua::test::inverted;
 using tinqua::test::PickerWindow;

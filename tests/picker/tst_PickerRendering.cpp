@@ -18,6 +18,7 @@
 #include <memory>
 
 using namespace tinqua;
+using namespace tinqua::picker;
 
 namespace {
 
@@ -365,17 +366,17 @@ void tst_PickerRendering::fieldsLandAsTheirBuffers() {
     if (field == "hue") {
         m_surface->DrawHueField(hue[0], hue[1], hue[2]);
         otherSurface.DrawHueField(hue[0], hue[1], hue[2]);
-        PaintPixelBuffer(expected, modColorBox::DrawHueField(hue[0], hue[1], hue[2], web), 10, 10,
-                         256, 256, true);
+        PaintPixelBuffer(expected, picker::DrawHueField(hue[0], hue[1], hue[2], web), 10, 10, 256,
+                         256, true);
     } else if (field == "saturation") {
         m_surface->DrawSaturationField(value);
         otherSurface.DrawSaturationField(value);
-        PaintPixelBuffer(expected, modColorBox::DrawSaturationField(value, web), 265, 10, -256, 256,
+        PaintPixelBuffer(expected, picker::DrawSaturationField(value, web), 265, 10, -256, 256,
                          true);
     } else {
         m_surface->DrawBrightnessField(value);
         otherSurface.DrawBrightnessField(value);
-        PaintPixelBuffer(expected, modColorBox::DrawBrightnessField(value, web), 265, 10, -256, 256,
+        PaintPixelBuffer(expected, picker::DrawBrightnessField(value, web), 265, 10, -256, 256,
                          true);
     }
     for (int y = 10; y <= 265; ++y) {
@@ -478,12 +479,12 @@ void tst_PickerRendering::webSafeOnlyLeavesOnlyWebSafeBytes() {
 
     // The buffers themselves, padding included.
     const PixelBuffer buffers[] = {
-        modColorBox::DrawHueField(255, 0, 123, true),
-        modColorBox::DrawSaturationField(0.37f, true),
-        modColorBox::DrawBrightnessField(0.81f, true),
-        modColorBox::DrawHueStrip(true),
-        modColorBox::DrawSaturationStrip(77, 255, 0, 0.66f, true),
-        modColorBox::DrawBrightnessStrip(200, 100, 50, true),
+        picker::DrawHueField(255, 0, 123, true),
+        picker::DrawSaturationField(0.37f, true),
+        picker::DrawBrightnessField(0.81f, true),
+        picker::DrawHueStrip(true),
+        picker::DrawSaturationStrip(77, 255, 0, 0.66f, true),
+        picker::DrawBrightnessStrip(200, 100, 50, true),
     };
     for (const PixelBuffer& buffer : buffers)
         for (std::uint8_t byte : buffer.bytes())
@@ -492,7 +493,7 @@ void tst_PickerRendering::webSafeOnlyLeavesOnlyWebSafeBytes() {
 
 void tst_PickerRendering::bufferLayouts() {
     // Fields: 256 rows of 768 bytes, bottom row first.
-    const PixelBuffer field = modColorBox::DrawHueField(255, 0, 0, false);
+    const PixelBuffer field = picker::DrawHueField(255, 0, 0, false);
     QCOMPARE(field.size(), std::size_t(196608));
     QCOMPARE(field.stride(), 768);
     const std::uint8_t* bottom = field.row(0);
@@ -502,9 +503,9 @@ void tst_PickerRendering::bufferLayouts() {
     QCOMPARE((QList<int>{top[765], top[766], top[767]}), (QList<int>{0, 0, 255})); // red
 
     // Strips: 256 rows of 48 bytes, 16 equal pixels a row, top row first.
-    const PixelBuffer strips[] = {modColorBox::DrawHueStrip(false),
-                                  modColorBox::DrawSaturationStrip(77, 255, 0, 0.66f, false),
-                                  modColorBox::DrawBrightnessStrip(200, 100, 50, false)};
+    const PixelBuffer strips[] = {picker::DrawHueStrip(false),
+                                  picker::DrawSaturationStrip(77, 255, 0, 0.66f, false),
+                                  picker::DrawBrightnessStrip(200, 100, 50, false)};
     for (const PixelBuffer& strip : strips) {
         QCOMPARE(strip.size(), std::size_t(12288));
         QCOMPARE(strip.stride(), 48);
@@ -620,7 +621,7 @@ void tst_PickerRendering::placementMirrors() {
 }
 
 void tst_PickerRendering::placementClipsAndRejectsShortBuffers() {
-    const PixelBuffer field = modColorBox::DrawHueField(255, 0, 0, false);
+    const PixelBuffer field = picker::DrawHueField(255, 0, 0, false);
     QImage small(100, 50, QImage::Format_RGB32);
     small.fill(kBackground);
     PaintPixelBuffer(small, field, -20, -30, 256, 256, true); // hangs over every edge

@@ -9,7 +9,6 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QTest>
 #include <QWidget>
 

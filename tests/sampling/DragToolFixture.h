@@ -7,6 +7,7 @@
 #include "sampling/DragTools.h"
 #include "sampling/ToolPictures.h"
 #include "sampling/UpDownControl.h"
+#include "sampling/frmZoom.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -17,6 +18,12 @@
 #include <memory>
 
 namespace tinqua::test {
+
+// Whether the magnifier shows.
+inline bool magnifierOpen() {
+    const sampling::frmZoom* zoom = sampling::frmZoom::current();
+    return zoom && zoom->isVisible();
+}
 
 class DragToolFixture : public QWidget {
 public:

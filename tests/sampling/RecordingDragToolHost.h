@@ -32,10 +32,12 @@ public:
     void CopyHexToClipboard() override {
         log_ << QStringLiteral("CopyHexToClipboard(%1)").arg(hexBox_->text());
     }
-    bool& RgbEdited() override { return rgbEdited; }
     bool& HexSetting() override { return hexSetting; }
     bool& CtrlDown() override { return ctrlDown; }
-    void RunRedChange() override {
+    // The window raises RgbEdited and runs the red box's change handling,
+    // which lowers it again.
+    void UpdateFromRgbBoxes() override {
+        rgbEdited = true;
         QString entry = QStringLiteral("RunRedChange RgbEdited=%1").arg(rgbEdited);
         if (describeState)
             entry += ' ' + describeState();
@@ -46,7 +48,7 @@ public:
     bool rgbEdited = false;
     bool hexSetting = false;
     bool ctrlDown = false;
-    // Appended to the RunRedChange entry: what the test wants to see at that moment.
+    // Appended to the full update's entry: what the test wants to see at that moment.
     std::function<QString()> describeState;
 
 private:

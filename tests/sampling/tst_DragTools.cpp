@@ -18,6 +18,7 @@ using tinqua::platform::ScreenReader;
 using tinqua::sampling::DragTools;
 using tinqua::sampling::frmZoom;
 using tinqua::test::DragToolFixture;
+using tinqua::test::magnifierOpen;
 using tinqua::test::ScriptedScreenReader;
 
 namespace {
@@ -26,11 +27,6 @@ namespace {
 constexpr ColorRef kSample = 0x563412;
 // R 255, G 128, B 0.
 constexpr ColorRef kOrange = 0x0080FF;
-
-bool magnifierOpen() {
-    const frmZoom* zoom = frmZoom::current();
-    return zoom && zoom->isVisible();
-}
 
 QImage pictureOf(const QLabel* label) {
     return label->pixmap().toImage();

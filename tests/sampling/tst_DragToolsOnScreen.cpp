@@ -14,6 +14,7 @@ using tinqua::platform::ScreenReader;
 using tinqua::sampling::DragTools;
 using tinqua::sampling::frmZoom;
 using tinqua::test::DragToolFixture;
+using tinqua::test::magnifierOpen;
 
 using tinqua::test::movePointerTo;
 using tinqua::test::pointer;
@@ -37,11 +38,6 @@ public:
         setPalette(palette);
     }
 };
-
-bool magnifierOpen() {
-    const frmZoom* zoom = frmZoom::current();
-    return zoom && zoom->isVisible();
-}
 
 } // namespace
 

@@ -19,6 +19,7 @@ using tinqua::platform::ScreenReader;
 using tinqua::sampling::DragTools;
 using tinqua::sampling::frmZoom;
 using tinqua::test::DragToolFixture;
+using tinqua::test::magnifierOpen;
 using tinqua::test::ScriptedScreenReader;
 using Status = PickResult::Status;
 
@@ -69,11 +70,6 @@ public:
     FakeColorPicker picker;
     int reads = 0;
 };
-
-bool magnifierOpen() {
-    const frmZoom* zoom = frmZoom::current();
-    return zoom && zoom->isVisible();
-}
 
 } // namespace
 

@@ -64,7 +64,7 @@ public:
     SchemeRow* row = nullptr;
     QList<ColorRef> setColorCalls;
     QList<QPointer<frmColorScheme>> launched;
-    int height = SchemeRow::kShortHeightTwips;
+    int height = SchemeRowHost::kShortHeightTwips;
     int windowPresses = 0;
 
 protected:

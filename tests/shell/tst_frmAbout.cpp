@@ -1,4 +1,5 @@
 // The about window: texts, scrolling credits, one instance, links and the donation button.
+#include "TinquaVersion.h"
 #include "UrlRecorder.h"
 #include "shell/MakerContact.h"
 #include "shell/frmAbout.h"
@@ -54,7 +55,8 @@ void tst_frmAbout::texts() {
     frmAbout* about = frmAbout::instance();
     QVERIFY(about);
     QCOMPARE(about->windowTitle(), QStringLiteral("About"));
-    QCOMPARE(about->findChild<QLabel*>("lblBuild")->text(), QStringLiteral("Build - 3.1.0.3"));
+    QCOMPARE(about->findChild<QLabel*>("lblBuild")->text(),
+             QStringLiteral("Build - " TINQUA_VERSION_TEXT));
     QCOMPARE(about->findChild<QLabel*>("Label5")->text(), QStringLiteral("Email"));
     auto* email = about->findChild<QLabel*>("Label4");
     QCOMPARE(email->text(), MakerContact::kContactEmail);

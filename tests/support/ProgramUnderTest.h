@@ -3,10 +3,13 @@
 // files to seed and read back, and the command-line tools that drive it.
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace tinqua::test {
@@ -36,6 +39,38 @@ inline void copyProgramInto(const QString& folder) {
     const QString executable = qEnvironmentVariable("TINQUA_EXECUTABLE");
     QVERIFY(QFile::copy(executable, folder + "/tinqua"));
     QVERIFY(QFile::copy(QFileInfo(executable).path() + "/colors.dat", folder + "/colors.dat"));
+}
+
+// Below a test's temporary folder: "program" holding a copy of the program and
+// "config/Kelvo" for its settings (XDG_CONFIG_HOME = configFolder).
+inline void prepareProgramFolders(const QTemporaryDir& folder, QString& programFolder,
+                                  QString& configFolder) {
+    QVERIFY(folder.isValid());
+    programFolder = folder.path() + "/program";
+    configFolder = folder.path() + "/config";
+    QVERIFY(QDir().mkpath(programFolder));
+    QVERIFY(QDir().mkpath(configFolder + "/Kelvo"));
+    copyProgramInto(programFolder);
+}
+
+// Ends a run of the program that a test left going.
+inline void stopProgram(QProcess& program) {
+    if (program.state() != QProcess::NotRunning) {
+        program.kill();
+        program.waitForFinished(5000);
+    }
+}
+
+// A place in the main window's client area from tests/support/main-window-places.sh
+// (TINQUA_SOURCE_DIR), as xdotool's two arguments "x", "y"; empty when it is unknown.
+inline QStringList mainWindowPlace(const QString& name) {
+    const QString places = readFile(qEnvironmentVariable("TINQUA_SOURCE_DIR") +
+                                    "/tests/support/main-window-places.sh");
+    for (const QString& line : places.split('\n')) {
+        if (line.startsWith(name + "=\""))
+            return line.section('"', 1, 1).split(' ');
+    }
+    return {};
 }
 
 } // namespace tinqua::test

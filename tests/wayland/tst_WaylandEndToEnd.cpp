@@ -81,19 +81,11 @@ private:
 void tst_WaylandEndToEnd::initTestCase() {
     QVERIFY(!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
     QVERIFY(!qEnvironmentVariableIsEmpty("DISPLAY"));
-    QVERIFY(folder_.isValid());
-    programFolder_ = folder_.path() + "/program";
-    configFolder_ = folder_.path() + "/config";
-    QVERIFY(QDir().mkpath(programFolder_));
-    QVERIFY(QDir().mkpath(configFolder_ + "/Kelvo"));
-    tinqua::test::copyProgramInto(programFolder_);
+    tinqua::test::prepareProgramFolders(folder_, programFolder_, configFolder_);
 }
 
 void tst_WaylandEndToEnd::cleanup() {
-    if (program_.state() != QProcess::NotRunning) {
-        program_.kill();
-        program_.waitForFinished(5000);
-    }
+    tinqua::test::stopProgram(program_);
 }
 
 void tst_WaylandEndToEnd::pressPicksThroughThePortal_data() {

@@ -1,9 +1,9 @@
 #pragma once
-// The settings the main window reads at start and writes at the end.
+// The program's own settings: every key and the texts stored for them live here.
 
 #include <QString>
 
-namespace tinqua::StartupSettings {
+namespace tinqua::ProgramSettings {
 
 inline const QString kLastColor = QStringLiteral("last_color");
 inline const QString kAutoSaveHistory = QStringLiteral("AutoSaveHistory");
@@ -12,6 +12,7 @@ inline const QString kActiveSync = QStringLiteral("active_sync");
 inline const QString kPickerType = QStringLiteral("picker_type");
 
 inline const QString kDefaultLastColor = QStringLiteral("0000ff");
+inline const QString kDefaultPickerType = QStringLiteral("1");
 
 // Reads a text setting of the program with its default.
 QString read(const QString& key, const QString& defaultValue);
@@ -20,10 +21,11 @@ bool readFlag(const QString& key);
 QString flagText(bool on);
 // Writes a text setting; failures are raised.
 void write(const QString& key, const QString& value);
-// Writes a setting and ignores a failure: a lost preference must not stop the user.
-void writeQuietly(const QString& key, const QString& value);
+// Writes a preference the user has already seen take effect: a failure only
+// loses it for the next start, so it is logged and goes no further.
+void writeIgnoringFailure(const QString& key, const QString& value);
 
 // The stored drag tool number; a text that is not a whole 32-bit number gives 1.
 int pickerTypeFromText(const QString& text);
 
-} // namespace tinqua::StartupSettings
+} // namespace tinqua::ProgramSettings

@@ -1,33 +1,39 @@
-#include "StartupSettings.h"
+#include "ProgramSettings.h"
 
 #include "color/NumberText.h"
-#include "shell/modRegistry.h"
+#include "modRegistry.h"
+#include "platform/IgnoredFailure.h"
 
 #include <limits>
 
-namespace tinqua::StartupSettings {
+namespace tinqua::ProgramSettings {
+
+namespace {
+
+const QString kTrue = QStringLiteral("True");
+const QString kFalse = QStringLiteral("False");
+
+} // namespace
 
 QString read(const QString& key, const QString& defaultValue) {
     return modRegistry::GetRegValue(modRegistry::kProgramSection, key, defaultValue);
 }
 
 bool readFlag(const QString& key) {
-    return read(key, flagText(false)) == QLatin1String("True");
+    return read(key, flagText(false)) == kTrue;
 }
 
 QString flagText(bool on) {
-    return on ? QStringLiteral("True") : QStringLiteral("False");
+    return on ? kTrue : kFalse;
 }
 
 void write(const QString& key, const QString& value) {
     modRegistry::SetRegValue(modRegistry::kProgramSection, key, value);
 }
 
-void writeQuietly(const QString& key, const QString& value) {
-    try {
-        write(key, value);
-    } catch (...) {
-    }
+void writeIgnoringFailure(const QString& key, const QString& value) {
+    const QByteArray what = "storing the setting " + key.toUtf8();
+    platform::ignoreFailure(platform::settingsLog(), what.constData(), [&] { write(key, value); });
 }
 
 int pickerTypeFromText(const QString& text) {
@@ -41,4 +47,4 @@ int pickerTypeFromText(const QString& text) {
     return static_cast<int>(value);
 }
 
-} // namespace tinqua::StartupSettings
+} // namespace tinqua::ProgramSettings
