@@ -69,26 +69,22 @@ constexpr int rowOfJ(int j) {
 // segment meets the window's columns last base first. `value` maps a base
 // ramp0 to the ramp channel's value.
 template <bool Web>
-TINQUA_ROW_INLINE void storeRun(const double (&values)[kRunLength], const picker::WebSteps& steps,
+TINQUA_ROW_INLINE void storeRun(const double (&values)[kRunLength],
+                                const picker::WebStepLanes& steps,
                                 std::uint32_t (&out)[kRunLength]) {
-    double stored[kRunLength];
+    std::int32_t stored[kRunLength];
     if constexpr (Web) {
-        // One pass per step keeps each loop a plain vector compare and add.
-        for (int m = 0; m < kRunLength; ++m)
-            stored[m] = 0;
-        for (double step : steps)
-            for (int m = 0; m < kRunLength; ++m)
-                stored[m] += values[m] >= step ? 51.0 : 0.0;
+        for (int m = 0; m < kRunLength; m += 4)
+            picker::storeWebSafe4(values + m, steps, stored + m);
     } else {
         for (int m = 0; m < kRunLength; ++m)
-            stored[m] = picker::storedDouble<false>(values[m], steps);
+            stored[m] = static_cast<std::int32_t>(picker::storedDouble<false>(values[m], {}));
     }
-    for (int m = 0; m < kRunLength; ++m)
-        out[m] = static_cast<std::uint32_t>(static_cast<std::int32_t>(stored[m]));
+    std::memcpy(out, stored, sizeof stored);
 }
 
 template <bool Web, typename Value>
-TINQUA_ROW_INLINE void rampRuns(const Value& value, const picker::WebSteps& steps,
+TINQUA_ROW_INLINE void rampRuns(const Value& value, const picker::WebStepLanes& steps,
                                 std::uint32_t (&rising)[kRunLength],
                                 std::uint32_t (&falling)[kRunLength]) {
     double up[kRunLength], down[kRunLength];
@@ -153,28 +149,86 @@ template <bool Web> TINQUA_ROW_INLINE void hueLine(std::uint8_t* out, double bas
 // For a channel C in 0..255 the value at row j is exactly N / 65025 with
 // N = (255 - j) * (255 * C + i * (255 - C)); an odd denominator never puts it
 // (or its 51st part) on a half, and the double formula lies far closer to it
-// than to a half, so both round alike (checked for every C, j and i). Integer
-// division by a constant vectorises; the double formula stays for channels
-// outside 0..255. `color` is blue, green, red.
+// than to a half, so both round alike (checked for every C, j and i). So the
+// stored value is floor((2N + D / 2) / D), D = 2 * 65025 (times 51 for the
+// web-safe steps, in units of 51). Along a row the numerator falls by the same
+// amount every eight columns, so eight lanes carry quotient and remainder
+// from block to block with a subtraction and one borrow, exactly.
+template <bool Web> struct HueChannelRun {
+    static constexpr std::int32_t kHalf = Web ? 65025 * 51 : 65025;
+    static constexpr std::int32_t kDivisor = 2 * kHalf;
+    static constexpr std::int32_t kUnit = Web ? 51 : 1;
+
+    picker::Lanes8 value; // stored value at the block's eight columns
+    picker::Lanes8 rest;  // what the division left over
+    std::int32_t valueDrop;
+    std::int32_t restDrop;
+    int shift;
+
+    TINQUA_ROW_INLINE void start(std::int32_t first, std::int32_t per, int channelShift) {
+        for (int lane = 0; lane < 8; ++lane) {
+            const std::int32_t numerator = first + per * (kFieldSize - 1 - lane);
+            value[lane] = kUnit * (numerator / kDivisor);
+            rest[lane] = numerator % kDivisor;
+        }
+        valueDrop = kUnit * (8 * per / kDivisor);
+        restDrop = 8 * per % kDivisor;
+        shift = channelShift;
+    }
+
+    // Adds this channel to the block's pixels and moves on to the next block.
+    TINQUA_ROW_INLINE void addTo(picker::Pixels8& pixels) {
+        pixels |= reinterpret_cast<picker::Pixels8>(value) << shift;
+        rest -= restDrop;
+        value -= valueDrop;
+        const picker::Lanes8 borrow = rest < 0;
+        rest += borrow & kDivisor;
+        value -= borrow & kUnit;
+    }
+};
+
+template <bool Web, int Moving>
+TINQUA_ROW_INLINE void hueRowRuns(std::uint32_t* __restrict out, std::uint32_t held,
+                                  HueChannelRun<Web> (&runs)[3]) {
+    const picker::Pixels8 fixed = {held, held, held, held, held, held, held, held};
+    for (int d = 0; d < kFieldSize; d += 8) {
+        picker::Pixels8 pixels = fixed;
+        for (int k = 0; k < Moving; ++k)
+            runs[k].addTo(pixels);
+        picker::storePixels(out + d, pixels);
+    }
+}
+
 template <bool Web>
 TINQUA_ROW_INLINE void hueRowExact(std::uint32_t* __restrict out, const std::uint32_t (&color)[3],
                                    int j) {
-    const std::uint32_t w = static_cast<std::uint32_t>(kFieldSize - 1 - j);
-    std::uint32_t first[3], per[3];
+    using Run = HueChannelRun<Web>;
+    const std::int32_t w = kFieldSize - 1 - j;
+    std::uint32_t held = kOpaque;
+    Run runs[3];
+    int moving = 0;
     for (int channel = 0; channel < 3; ++channel) {
-        first[channel] = 2 * w * 255 * color[channel]; // 2N at i = 0
-        per[channel] = 2 * w * (255 - color[channel]); // and its growth per step of i
+        const std::int32_t C = static_cast<std::int32_t>(color[channel]);
+        const std::int32_t first = 2 * w * 255 * C + Run::kHalf; // 2N + D / 2 at i = 0
+        const std::int32_t per = 2 * w * (255 - C);              // and its growth per step of i
+        if (per == 0)                                            // the same all along the row
+            held |= static_cast<std::uint32_t>(Run::kUnit * (first / Run::kDivisor))
+                    << (8 * channel);
+        else
+            runs[moving++].start(first, per, 8 * channel);
     }
-    constexpr std::uint32_t half = Web ? 65025 * 51 : 65025;
-    constexpr std::uint32_t unit = Web ? 51 : 1;
-    for (int d = 0; d < kFieldSize; ++d) {
-        const std::uint32_t i = static_cast<std::uint32_t>(kFieldSize - 1 - d);
-        std::uint32_t pixel = kOpaque;
-        for (int channel = 0; channel < 3; ++channel) {
-            const std::uint32_t twiceN = first[channel] + per[channel] * i;
-            pixel |= unit * ((twiceN + half) / (2 * half)) << (8 * channel);
-        }
-        out[d] = pixel;
+    switch (moving) {
+    case 0:
+        hueRowRuns<Web, 0>(out, held, runs);
+        break;
+    case 1:
+        hueRowRuns<Web, 1>(out, held, runs);
+        break;
+    case 2:
+        hueRowRuns<Web, 2>(out, held, runs);
+        break;
+    default:
+        hueRowRuns<Web, 3>(out, held, runs);
     }
 }
 
@@ -223,7 +277,7 @@ TINQUA_ROW_INLINE void buildHueRows(const Sink& sink, const double (&color)[3], 
 
 template <bool Web, typename Sink>
 TINQUA_ROW_INLINE void saturationRows(const Sink& sink, double s) {
-    const picker::WebSteps steps = picker::webSteps();
+    const picker::WebStepLanes steps(picker::webSteps());
     const double unsat = 1 - s;
     for (int j = 0; j < kFieldSize; ++j) {
         const int V = 255 - j;
@@ -250,7 +304,7 @@ TINQUA_ROW_INLINE void buildSaturationRows(const Sink& sink, double s, bool web)
 
 template <bool Web, typename Sink>
 TINQUA_ROW_INLINE void brightnessRows(const Sink& sink, double b) {
-    const picker::WebSteps steps = picker::webSteps();
+    const picker::WebStepLanes steps(picker::webSteps());
     const std::uint32_t maxByte = picker::store<Web>(255 * b);
     for (int j = 0; j < kFieldSize; ++j) {
         const double f = 1 - j / 255.0;

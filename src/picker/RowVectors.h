@@ -1,8 +1,11 @@
 #pragma once
-// Eight 32-bit pixels at a time for the picker's row loops: GCC/clang vector
-// types, one AVX2 register in the AVX2 build and two SSE2 registers in the
-// portable one. Loads and stores are unaligned.
+// Eight 32-bit pixels or four doubles at a time for the picker's row loops:
+// GCC/clang vector types, one AVX2 register in the AVX2 build and two SSE2
+// registers in the portable one. Loads and stores are unaligned.
 
+#include "ChannelStore.h"
+
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -16,6 +19,38 @@ inline __attribute__((always_inline)) void loadPixels(Pixels8& to, const std::ui
 
 inline __attribute__((always_inline)) void storePixels(std::uint32_t* to, const Pixels8& from) {
     std::memcpy(to, &from, sizeof from);
+}
+
+using Doubles4 = double __attribute__((vector_size(32)));
+using Lanes4 = std::int64_t __attribute__((vector_size(32)));
+using Ints4 = std::int32_t __attribute__((vector_size(16)));
+
+using Lanes8 = std::int32_t __attribute__((vector_size(32)));
+
+// The web steps, each in every lane.
+struct WebStepLanes {
+    Doubles4 at[5];
+    explicit WebStepLanes(const WebSteps& steps) {
+        for (int k = 0; k < 5; ++k)
+            at[k] = Doubles4{steps[k], steps[k], steps[k], steps[k]};
+    }
+};
+
+// storedValue<true> of four values at once, into `out`: 51 for every web step
+// the value reaches. Only compares and adds; a NaN reaches none.
+inline __attribute__((always_inline)) void
+storeWebSafe4(const double* values, const WebStepLanes& steps, std::int32_t* out) {
+    Doubles4 v;
+    std::memcpy(&v, values, sizeof v);
+    constexpr std::int64_t fiftyOne = std::bit_cast<std::int64_t>(51.0);
+    const Lanes4 unit = {fiftyOne, fiftyOne, fiftyOne, fiftyOne};
+    Doubles4 stored = reinterpret_cast<Doubles4>((v >= steps.at[0]) & unit);
+    stored += reinterpret_cast<Doubles4>((v >= steps.at[1]) & unit);
+    stored += reinterpret_cast<Doubles4>((v >= steps.at[2]) & unit);
+    stored += reinterpret_cast<Doubles4>((v >= steps.at[3]) & unit);
+    stored += reinterpret_cast<Doubles4>((v >= steps.at[4]) & unit);
+    const Ints4 whole = __builtin_convertvector(stored, Ints4);
+    std::memcpy(out, &whole, sizeof whole);
 }
 
 } // namespace tinqua::picker
