@@ -77,8 +77,8 @@ TINQUA_ROW_INLINE void storeRun(const double (&values)[kRunLength],
         for (int m = 0; m < kRunLength; m += 4)
             picker::storeWebSafe4(values + m, steps, stored + m);
     } else {
-        for (int m = 0; m < kRunLength; ++m)
-            stored[m] = static_cast<std::int32_t>(picker::storedDouble<false>(values[m], {}));
+        for (int m = 0; m < kRunLength; m += 4)
+            picker::storeRounded4(values + m, stored + m);
     }
     std::memcpy(out, stored, sizeof stored);
 }
@@ -120,6 +120,7 @@ TINQUA_ROW_INLINE void segmentPixels(std::uint32_t* __restrict out, std::uint32_
         picker::loadPixels(pixels, ramp + t);
         picker::storePixels(line + t, (pixels << rampShift) | held);
     };
+#pragma GCC unroll 6
     for (int t = 0; t + 8 < length; t += 8)
         put(t);
     put(length - 8);
@@ -191,10 +192,15 @@ template <bool Web, int Moving>
 TINQUA_ROW_INLINE void hueRowRuns(std::uint32_t* __restrict out, std::uint32_t held,
                                   HueChannelRun<Web> (&runs)[3]) {
     const picker::Pixels8 fixed = {held, held, held, held, held, held, held, held};
+    // Local copies, so the lanes stay in registers across the row.
+    HueChannelRun<Web> local[Moving > 0 ? Moving : 1];
+    for (int k = 0; k < Moving; ++k)
+        local[k] = runs[k];
     for (int d = 0; d < kFieldSize; d += 8) {
         picker::Pixels8 pixels = fixed;
+#pragma GCC unroll 3
         for (int k = 0; k < Moving; ++k)
-            runs[k].addTo(pixels);
+            local[k].addTo(pixels);
         picker::storePixels(out + d, pixels);
     }
 }

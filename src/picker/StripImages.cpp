@@ -1,6 +1,7 @@
 #include "StripImages.h"
 
 #include "ChannelStore.h"
+#include "RowVectors.h"
 #include "SimdClones.h"
 
 #include <algorithm>
@@ -18,33 +19,44 @@ constexpr int kStripHeight = 256;
 // A row of 45 bytes is padded to 48: the padding takes a 16th pixel of the
 // same colour.
 constexpr int kPixelsPerRow = 16;
+constexpr std::uint32_t kOpaque = 0xff000000u;
+
+// One 0xffRRGGBB colour per strip row.
+using StripColors = std::array<std::uint32_t, kStripHeight>;
 
 // Rows into a strip buffer.
-struct BufferSink {
-    PixelBuffer& buffer;
-    void operator()(int v, std::uint8_t red, std::uint8_t green, std::uint8_t blue) const {
+void fillBuffer(PixelBuffer& buffer, const StripColors& colors) {
+    for (int v = 0; v < kStripHeight; ++v) {
         std::uint8_t* row = buffer.row(v);
-        for (int pixel = 0; pixel < kPixelsPerRow; ++pixel) {
-            row[3 * pixel] = blue;
-            row[3 * pixel + 1] = green;
-            row[3 * pixel + 2] = red;
+        const std::uint32_t pixel = colors[v];
+        for (int k = 0; k < kPixelsPerRow; ++k) {
+            row[3 * k] = static_cast<std::uint8_t>(pixel);
+            row[3 * k + 1] = static_cast<std::uint8_t>(pixel >> 8);
+            row[3 * k + 2] = static_cast<std::uint8_t>(pixel >> 16);
         }
     }
-};
+}
 
-// Rows straight onto 0xffRRGGBB pixels, row v at window row top + v.
-struct PixelSink {
-    std::uint32_t* topLeft;
-    std::ptrdiff_t pixelsPerLine;
-    void operator()(int v, std::uint8_t red, std::uint8_t green, std::uint8_t blue) const {
-        const std::uint32_t pixel =
-            0xff000000u | std::uint32_t(red) << 16 | std::uint32_t(green) << 8 | blue;
-        std::fill_n(topLeft + v * pixelsPerLine, kStripWidth, pixel);
+// Rows straight onto 0xffRRGGBB pixels, row v at window row top + v: two
+// stores of eight pixels a row, the second overlapping the first by one.
+TINQUA_SIMD_CLONES void fillPixels(std::uint32_t* topLeft, std::ptrdiff_t pixelsPerLine,
+                                   const StripColors& colors) {
+    for (int v = 0; v < kStripHeight; ++v) {
+        const std::uint32_t c = colors[v];
+        const picker::Pixels8 pixels = {c, c, c, c, c, c, c, c};
+        std::uint32_t* line = topLeft + v * pixelsPerLine;
+        picker::storePixels(line, pixels);
+        picker::storePixels(line + kStripWidth - 8, pixels);
     }
-};
+}
 
-template <typename Sink> void hueRows(const Sink& sink, bool webSafeOnly) {
+std::uint32_t pixelOf(std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
+    return kOpaque | red << 16 | green << 8 | blue;
+}
+
+StripColors makeHueColors(bool webSafeOnly) {
     // Segments end at floor(k * 42.5): 127.5 and 212.5 round down here.
+    StripColors colors;
     for (int v = 0; v < kStripHeight; ++v) {
         std::uint8_t red, green, blue;
         if (v <= 42) {
@@ -60,112 +72,137 @@ template <typename Sink> void hueRows(const Sink& sink, bool webSafeOnly) {
         } else {
             red = 255, green = store(255 - 6 * (v - 212.5), webSafeOnly), blue = 0;
         }
-        sink(v, red, green, blue);
+        colors[v] = pixelOf(red, green, blue);
+    }
+    return colors;
+}
+
+// The hue strip never changes: worked out once for each setting.
+const StripColors& hueColors(bool webSafeOnly) {
+    static const StripColors all = makeHueColors(false);
+    static const StripColors web = makeHueColors(true);
+    return webSafeOnly ? web : all;
+}
+
+using Column = std::array<double, kStripHeight>;
+using StoredColumn = std::array<std::int32_t, kStripHeight>;
+
+TINQUA_ROW_INLINE void storeColumn(const Column& values, bool web, StoredColumn& out) {
+    if (web) {
+        const picker::WebStepLanes steps(picker::webSteps());
+        for (int v = 0; v < kStripHeight; v += 4)
+            picker::storeWebSafe4(values.data() + v, steps, out.data() + v);
+    } else {
+        for (int v = 0; v < kStripHeight; v += 4)
+            picker::storeRounded4(values.data() + v, out.data() + v);
     }
 }
 
-// One channel of a strip, all rows at once: plain loops over arrays that the
-// compiler vectorises. `value` maps a row v to the channel's value.
-template <bool Web, typename Value>
-TINQUA_ROW_INLINE void channelColumn(const Value& value, std::uint8_t* out) {
-    std::array<std::int32_t, kStripHeight> values;
+TINQUA_ROW_INLINE void composeColors(const StoredColumn (&channels)[3], StripColors& colors) {
     for (int v = 0; v < kStripHeight; ++v)
-        values[v] = picker::storedValue<Web>(value(v));
-    std::array<std::uint8_t, kStripHeight> bytes;
-    for (int v = 0; v < kStripHeight; ++v)
-        bytes[v] = static_cast<std::uint8_t>(values[v]);
-    std::memcpy(out, bytes.data(), kStripHeight);
+        colors[v] = kOpaque | static_cast<std::uint32_t>(channels[0][v]) << 16 |
+                    static_cast<std::uint32_t>(channels[1][v]) << 8 |
+                    static_cast<std::uint32_t>(channels[2][v]);
 }
 
-template <typename Value>
-TINQUA_ROW_INLINE void channelColumn(const Value& value, bool web, std::uint8_t* out) {
-    if (web)
-        channelColumn<true>(value, out);
-    else
-        channelColumn<false>(value, out);
+// 1 - v / 255 rounded to a float, per row.
+const Column& fadeFactors() {
+    static const Column factors = [] {
+        Column f;
+        for (int v = 0; v < kStripHeight; ++v)
+            f[v] = toFloat(1 - v / 255.0);
+        return f;
+    }();
+    return factors;
 }
-
-struct StripColors {
-    std::uint8_t red[kStripHeight], green[kStripHeight], blue[kStripHeight];
-};
 
 TINQUA_SIMD_CLONES void saturationColors(StripColors& colors, const double (&rgb)[3], double bright,
                                          bool web) {
-    double f[kStripHeight];
-    for (int v = 0; v < kStripHeight; ++v)
-        f[v] = toFloat(1 - v / 255.0);
-    std::uint8_t* out[3] = {colors.red, colors.green, colors.blue};
+    const Column& f = fadeFactors();
+    StoredColumn stored[3];
     for (int channel = 0; channel < 3; ++channel) {
         const double c = rgb[channel];
-        channelColumn([&](int v) { return roundHalfEven(c * f[v] + v) * bright; }, web,
-                      out[channel]);
+        Column values;
+        for (int v = 0; v < kStripHeight; ++v)
+            values[v] = roundHalfEven(c * f[v] + v) * bright;
+        storeColumn(values, web, stored[channel]);
     }
+    composeColors(stored, colors);
 }
 
-TINQUA_SIMD_CLONES void brightnessColors(StripColors& colors, const double (&rgb)[3], bool web) {
-    std::uint8_t* out[3] = {colors.red, colors.green, colors.blue};
+// round(c - c * v / 255) for a whole c is the nearest whole number to
+// c * (255 - v) / 255, which is never a half (odd denominator); the double
+// formula lies far closer to it than to a half (checked for every 16-bit c
+// and every v). Taken as floor((2c(255 - v) + 255) / 510), with 32768 * 510
+// added so the division sees no negative number.
+TINQUA_SIMD_CLONES void brightnessColors(StripColors& colors, const std::int32_t (&rgb)[3],
+                                         bool web) {
+    constexpr std::int32_t kLift = 32768;
+    StoredColumn stored[3];
     for (int channel = 0; channel < 3; ++channel) {
-        const double c = rgb[channel];
-        channelColumn([&](int v) { return roundHalfEven(c - c * v / 255); }, web, out[channel]);
+        const std::int32_t c = rgb[channel];
+        std::int32_t whole[kStripHeight];
+        for (int v = 0; v < kStripHeight; ++v) {
+            const std::uint32_t lifted =
+                static_cast<std::uint32_t>(2 * c * (255 - v) + 255 + 510 * kLift);
+            whole[v] = static_cast<std::int32_t>(lifted / 510) - kLift;
+        }
+        Column values;
+        for (int v = 0; v < kStripHeight; ++v)
+            values[v] = whole[v];
+        storeColumn(values, web, stored[channel]);
     }
+    composeColors(stored, colors);
 }
 
-template <typename Sink> void colorRows(const Sink& sink, const StripColors& colors) {
-    for (int v = 0; v < kStripHeight; ++v)
-        sink(v, colors.red[v], colors.green[v], colors.blue[v]);
-}
-
-template <typename Sink>
-void saturationRows(const Sink& sink, std::int16_t R, std::int16_t G, std::int16_t B, float b,
-                    bool webSafeOnly) {
+StripColors saturationStrip(std::int16_t R, std::int16_t G, std::int16_t B, float b,
+                            bool webSafeOnly) {
     StripColors colors;
     const double rgb[3] = {static_cast<double>(R), static_cast<double>(G), static_cast<double>(B)};
     saturationColors(colors, rgb, b, webSafeOnly);
-    colorRows(sink, colors);
+    return colors;
 }
 
-template <typename Sink>
-void brightnessRows(const Sink& sink, std::int16_t R, std::int16_t G, std::int16_t B,
-                    bool webSafeOnly) {
+StripColors brightnessStrip(std::int16_t R, std::int16_t G, std::int16_t B, bool webSafeOnly) {
     StripColors colors;
-    const double rgb[3] = {static_cast<double>(R), static_cast<double>(G), static_cast<double>(B)};
+    const std::int32_t rgb[3] = {R, G, B};
     brightnessColors(colors, rgb, webSafeOnly);
-    colorRows(sink, colors);
+    return colors;
+}
+
+PixelBuffer stripBuffer(const StripColors& colors) {
+    PixelBuffer buffer(kStripWidth, kStripHeight);
+    fillBuffer(buffer, colors);
+    return buffer;
 }
 
 } // namespace
 
 PixelBuffer DrawHueStrip(bool webSafeOnly) {
-    PixelBuffer buffer(kStripWidth, kStripHeight);
-    hueRows(BufferSink{buffer}, webSafeOnly);
-    return buffer;
+    return stripBuffer(hueColors(webSafeOnly));
 }
 
 PixelBuffer DrawSaturationStrip(std::int16_t R, std::int16_t G, std::int16_t B, float b,
                                 bool webSafeOnly) {
-    PixelBuffer buffer(kStripWidth, kStripHeight);
-    saturationRows(BufferSink{buffer}, R, G, B, b, webSafeOnly);
-    return buffer;
+    return stripBuffer(saturationStrip(R, G, B, b, webSafeOnly));
 }
 
 PixelBuffer DrawBrightnessStrip(std::int16_t R, std::int16_t G, std::int16_t B, bool webSafeOnly) {
-    PixelBuffer buffer(kStripWidth, kStripHeight);
-    brightnessRows(BufferSink{buffer}, R, G, B, webSafeOnly);
-    return buffer;
+    return stripBuffer(brightnessStrip(R, G, B, webSafeOnly));
 }
 
 void PlaceHueStrip(std::uint32_t* topLeft, std::ptrdiff_t pixelsPerLine, bool webSafeOnly) {
-    hueRows(PixelSink{topLeft, pixelsPerLine}, webSafeOnly);
+    fillPixels(topLeft, pixelsPerLine, hueColors(webSafeOnly));
 }
 
 void PlaceSaturationStrip(std::uint32_t* topLeft, std::ptrdiff_t pixelsPerLine, std::int16_t R,
                           std::int16_t G, std::int16_t B, float b, bool webSafeOnly) {
-    saturationRows(PixelSink{topLeft, pixelsPerLine}, R, G, B, b, webSafeOnly);
+    fillPixels(topLeft, pixelsPerLine, saturationStrip(R, G, B, b, webSafeOnly));
 }
 
 void PlaceBrightnessStrip(std::uint32_t* topLeft, std::ptrdiff_t pixelsPerLine, std::int16_t R,
                           std::int16_t G, std::int16_t B, bool webSafeOnly) {
-    brightnessRows(PixelSink{topLeft, pixelsPerLine}, R, G, B, webSafeOnly);
+    fillPixels(topLeft, pixelsPerLine, brightnessStrip(R, G, B, webSafeOnly));
 }
 
 } // namespace tinqua::modColorBox
