@@ -42,15 +42,19 @@ constexpr std::array<HueSegment, 6> kSegments{{
     {213, 255, Max, Ramp, Min, false},
 }};
 
-// The longest segment has 43 columns; five more bases (unused) make the run
+// The longest segment has 43 columns; one more base (unused) makes the run
 // loops a whole number of vectors.
-constexpr int kRunLength = 48;
-constexpr double risingBase(int k) {
-    return 6 * k;
+constexpr int kRunLength = 44;
+// The bases from the last down to the first (see rampRuns).
+using Bases = std::array<double, kRunLength>;
+constexpr Bases lastFirst(double first, double step) {
+    Bases bases{};
+    for (int m = 0; m < kRunLength; ++m)
+        bases[m] = first + step * (kRunLength - 1 - m);
+    return bases;
 }
-constexpr double fallingBase(int k) {
-    return 249 - 6 * k;
-}
+constexpr Bases kRisingBases = lastFirst(0, 6);
+constexpr Bases kFallingBases = lastFirst(249, -6);
 
 // Shift of a channel within a 0xffRRGGBB pixel.
 constexpr int kRedShift = 16, kGreenShift = 8, kBlueShift = 0;
@@ -89,9 +93,9 @@ TINQUA_ROW_INLINE void rampRuns(const Value& value, const picker::WebStepLanes& 
                                 std::uint32_t (&falling)[kRunLength]) {
     double up[kRunLength], down[kRunLength];
     for (int m = 0; m < kRunLength; ++m)
-        up[m] = value(risingBase(kRunLength - 1 - m));
+        up[m] = value(kRisingBases[m]);
     for (int m = 0; m < kRunLength; ++m)
-        down[m] = value(fallingBase(kRunLength - 1 - m));
+        down[m] = value(kFallingBases[m]);
     storeRun<Web>(up, steps, rising);
     storeRun<Web>(down, steps, falling);
 }

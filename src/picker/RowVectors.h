@@ -27,24 +27,20 @@ using Ints4 = std::int32_t __attribute__((vector_size(16)));
 
 using Lanes8 = std::int32_t __attribute__((vector_size(32)));
 
-// storedValue<false> of four values at once, into `out`. Held to -1..256
-// first (NaN to -1), where adding and taking away 1.5 * 2^52 rounds half to
-// even as nearbyint does; rounding never falls as the value grows, so
-// holding first changes nothing once the result is held to 0..255.
+// storedValue<false> of four values at once, into `out`. Held to 0..255
+// first (NaN to 0): rounding never falls as the value grows, so holding
+// before rounding gives what holding after does. There adding and taking
+// away 1.5 * 2^52 rounds half to even, as nearbyint does.
 inline __attribute__((always_inline)) void storeRounded4(const double* values, std::int32_t* out) {
     Doubles4 v;
     std::memcpy(&v, values, sizeof v);
-    const Doubles4 low = {-1.0, -1.0, -1.0, -1.0};
-    const Doubles4 high = {256.0, 256.0, 256.0, 256.0};
     const Doubles4 zero = {};
     const Doubles4 top = {255.0, 255.0, 255.0, 255.0};
     constexpr double kShift = 6755399441055744.0; // 1.5 * 2^52
     const Doubles4 shift = {kShift, kShift, kShift, kShift};
-    v = v > low ? v : low;
-    v = v < high ? v : high;
-    Doubles4 rounded = (v + shift) - shift;
-    rounded = rounded > zero ? rounded : zero;
-    rounded = rounded < top ? rounded : top;
+    v = v > zero ? v : zero;
+    v = v < top ? v : top;
+    const Doubles4 rounded = (v + shift) - shift;
     const Ints4 whole = __builtin_convertvector(rounded, Ints4);
     std::memcpy(out, &whole, sizeof whole);
 }
