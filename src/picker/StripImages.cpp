@@ -85,25 +85,6 @@ const StripColors& hueColors(bool webSafeOnly) {
 }
 
 using Column = std::array<double, kStripHeight>;
-using StoredColumn = std::array<std::int32_t, kStripHeight>;
-
-TINQUA_ROW_INLINE void storeColumn(const Column& values, bool web, StoredColumn& out) {
-    if (web) {
-        const picker::WebStepLanes steps(picker::webSteps());
-        for (int v = 0; v < kStripHeight; v += 4)
-            picker::storeWebSafe4(values.data() + v, steps, out.data() + v);
-    } else {
-        for (int v = 0; v < kStripHeight; v += 4)
-            picker::storeRounded4(values.data() + v, out.data() + v);
-    }
-}
-
-TINQUA_ROW_INLINE void composeColors(const StoredColumn (&channels)[3], StripColors& colors) {
-    for (int v = 0; v < kStripHeight; ++v)
-        colors[v] = kOpaque | static_cast<std::uint32_t>(channels[0][v]) << 16 |
-                    static_cast<std::uint32_t>(channels[1][v]) << 8 |
-                    static_cast<std::uint32_t>(channels[2][v]);
-}
 
 // 1 - v / 255 rounded to a float, per row.
 const Column& fadeFactors() {
@@ -116,43 +97,78 @@ const Column& fadeFactors() {
     return factors;
 }
 
+// Four rows at a time: `channel(k, v, out)` gives channel k (red, green,
+// blue) of rows v .. v + 3 as values to store; the stored bytes are put
+// together as pixels.
+template <bool Web, typename Channel>
+TINQUA_ROW_INLINE void stripColors(const Channel& channel, StripColors& colors) {
+    const picker::WebStepLanes steps(picker::webSteps());
+    for (int v = 0; v < kStripHeight; v += 4) {
+        const picker::Pixels4 opaque = {kOpaque, kOpaque, kOpaque, kOpaque};
+        picker::Pixels4 pixels = opaque;
+        for (int k = 0; k < 3; ++k) {
+            picker::Doubles4 value;
+            channel(k, v, value);
+            picker::Ints4 stored;
+            if constexpr (Web)
+                picker::storeWebSafe4(value, steps, stored);
+            else
+                picker::storeRounded4(value, stored);
+            pixels |= reinterpret_cast<picker::Pixels4>(stored) << (16 - 8 * k);
+        }
+        std::memcpy(colors.data() + v, &pixels, sizeof pixels);
+    }
+}
+
+template <bool Web>
+TINQUA_ROW_INLINE void saturationColors(StripColors& colors, const double (&rgb)[3],
+                                        double bright) {
+    const Column& fade = fadeFactors();
+    const picker::Doubles4 brightness = {bright, bright, bright, bright};
+    stripColors<Web>(
+        [&](int k, int v, picker::Doubles4& value) {
+            picker::Doubles4 f;
+            std::memcpy(&f, fade.data() + v, sizeof f);
+            const double c = rgb[k];
+            const picker::Doubles4 rows = {double(v), double(v + 1), double(v + 2), double(v + 3)};
+            value = c * f + rows; // |value| < 2^16
+            picker::roundSmall4(value);
+            value *= brightness;
+        },
+        colors);
+}
+
 TINQUA_SIMD_CLONES void saturationColors(StripColors& colors, const double (&rgb)[3], double bright,
                                          bool web) {
-    const Column& f = fadeFactors();
-    StoredColumn stored[3];
-    for (int channel = 0; channel < 3; ++channel) {
-        const double c = rgb[channel];
-        Column values;
-        for (int v = 0; v < kStripHeight; ++v)
-            values[v] = roundHalfEven(c * f[v] + v) * bright;
-        storeColumn(values, web, stored[channel]);
-    }
-    composeColors(stored, colors);
+    if (web)
+        saturationColors<true>(colors, rgb, bright);
+    else
+        saturationColors<false>(colors, rgb, bright);
 }
 
 // round(c - c * v / 255) for a whole c is the nearest whole number to
-// c * (255 - v) / 255, which is never a half (odd denominator); the double
-// formula lies far closer to it than to a half (checked for every 16-bit c
-// and every v). Taken as floor((2c(255 - v) + 255) / 510), with 32768 * 510
-// added so the division sees no negative number.
-TINQUA_SIMD_CLONES void brightnessColors(StripColors& colors, const std::int32_t (&rgb)[3],
-                                         bool web) {
-    constexpr std::int32_t kLift = 32768;
-    StoredColumn stored[3];
-    for (int channel = 0; channel < 3; ++channel) {
-        const std::int32_t c = rgb[channel];
-        std::int32_t whole[kStripHeight];
-        for (int v = 0; v < kStripHeight; ++v) {
-            const std::uint32_t lifted =
-                static_cast<std::uint32_t>(2 * c * (255 - v) + 255 + 510 * kLift);
-            whole[v] = static_cast<std::int32_t>(lifted / 510) - kLift;
-        }
-        Column values;
-        for (int v = 0; v < kStripHeight; ++v)
-            values[v] = whole[v];
-        storeColumn(values, web, stored[channel]);
-    }
-    composeColors(stored, colors);
+// c * (255 - v) / 255, which is never a half (odd denominator). Both the
+// double formula and c * (255 - v) * (1 / 255) lie far closer to it than to
+// a half, so they round alike (checked for every 16-bit c and every v).
+template <bool Web>
+TINQUA_ROW_INLINE void brightnessColors(StripColors& colors, const double (&rgb)[3]) {
+    const double inverse = 1 / 255.0;
+    stripColors<Web>(
+        [&](int k, int v, picker::Doubles4& value) {
+            const double c = rgb[k];
+            const picker::Doubles4 left = {double(255 - v), double(254 - v), double(253 - v),
+                                           double(252 - v)};
+            value = (c * left) * inverse; // |value| < 2^15
+            picker::roundSmall4(value);
+        },
+        colors);
+}
+
+TINQUA_SIMD_CLONES void brightnessColors(StripColors& colors, const double (&rgb)[3], bool web) {
+    if (web)
+        brightnessColors<true>(colors, rgb);
+    else
+        brightnessColors<false>(colors, rgb);
 }
 
 StripColors saturationStrip(std::int16_t R, std::int16_t G, std::int16_t B, float b,
@@ -165,7 +181,7 @@ StripColors saturationStrip(std::int16_t R, std::int16_t G, std::int16_t B, floa
 
 StripColors brightnessStrip(std::int16_t R, std::int16_t G, std::int16_t B, bool webSafeOnly) {
     StripColors colors;
-    const std::int32_t rgb[3] = {R, G, B};
+    const double rgb[3] = {static_cast<double>(R), static_cast<double>(G), static_cast<double>(B)};
     brightnessColors(colors, rgb, webSafeOnly);
     return colors;
 }
