@@ -3,6 +3,8 @@
 
 #include "color/Rounding.h"
 
+#include <array>
+#include <cmath>
 #include <cstdint>
 
 namespace tinqua::picker {
@@ -31,6 +33,44 @@ template <bool WebSafeOnly> inline std::uint8_t store(double value) {
 
 inline std::uint8_t store(double value, bool webSafeOnly) {
     return webSafeOnly ? store<true>(value) : store<false>(value);
+}
+
+// storedValue<true> without the division: it never falls as the value
+// grows, so it is 51 times the number of these steps at or below the value:
+// at each, the smallest double that storedValue<true> takes to the next
+// multiple of 51 (found once from storedValue<true> itself).
+using WebSteps = std::array<double, 5>;
+
+inline const WebSteps& webSteps() {
+    static const WebSteps steps = [] {
+        WebSteps found{};
+        for (int k = 0; k < 5; ++k) {
+            const std::int32_t next = 51 * (k + 1);
+            double at = 51 * k + 25.5;
+            while (storedValue<true>(std::nextafter(at, -1.0)) >= next)
+                at = std::nextafter(at, -1.0);
+            while (storedValue<true>(at) < next)
+                at = std::nextafter(at, 1000.0);
+            found[k] = at;
+        }
+        return found;
+    }();
+    return steps;
+}
+
+// storedValue as a double, for loops over doubles; `steps` is webSteps(),
+// read once outside the loop. NaN passes no step and stores 0.
+template <bool WebSafeOnly> inline double storedDouble(double value, const WebSteps& steps) {
+    if constexpr (WebSafeOnly) {
+        double stored = 0;
+        for (double step : steps)
+            stored += value >= step ? 51.0 : 0.0;
+        return stored;
+    } else {
+        const double rounded = roundHalfEven(value);
+        const double low = rounded > 0 ? rounded : 0.0;
+        return low < 255 ? low : 255.0;
+    }
 }
 
 } // namespace tinqua::picker

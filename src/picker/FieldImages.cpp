@@ -1,6 +1,7 @@
 #include "FieldImages.h"
 
 #include "ChannelStore.h"
+#include "RowVectors.h"
 #include "SimdClones.h"
 
 #include <array>
@@ -44,154 +45,249 @@ constexpr std::array<HueSegment, 6> kSegments{{
 // The longest segment has 43 columns; one more base (unused) makes the run
 // loops a whole number of vectors.
 constexpr int kRunLength = 44;
-constexpr double risingBase(int k) {
-    return 6 * k;
+// The bases from the last down to the first (see rampRuns).
+using Bases = std::array<double, kRunLength>;
+constexpr Bases lastFirst(double first, double step) {
+    Bases bases{};
+    for (int m = 0; m < kRunLength; ++m)
+        bases[m] = first + step * (kRunLength - 1 - m);
+    return bases;
 }
-constexpr double fallingBase(int k) {
-    return 249 - 6 * k;
-}
+constexpr Bases kRisingBases = lastFirst(0, 6);
+constexpr Bases kFallingBases = lastFirst(249, -6);
 
-// Per i and channel (buffer order: blue, green, red), a byte mask for each
-// role (0xff where the channel takes it), so picking a byte is bit arithmetic.
-using Line = std::array<std::uint8_t, kFieldSize>;
-using RoleMasks = std::array<std::array<Line, 3>, 3>; // [channel][role]
+// Shift of a channel within a 0xffRRGGBB pixel.
+constexpr int kRedShift = 16, kGreenShift = 8, kBlueShift = 0;
+constexpr std::uint32_t kOpaque = 0xff000000u;
 
-constexpr RoleMasks makeRoleMasks() {
-    RoleMasks masks{};
-    for (const HueSegment& segment : kSegments) {
-        for (int i = segment.first; i <= segment.last; ++i) {
-            masks[0][segment.blue][i] = 0xff;
-            masks[1][segment.green][i] = 0xff;
-            masks[2][segment.red][i] = 0xff;
-        }
-    }
-    return masks;
-}
-
-constexpr RoleMasks kRoleMasks = makeRoleMasks();
+// One window row of a field as 0xffRRGGBB pixels, left to right.
+using PixelRow = std::array<std::uint32_t, kFieldSize>;
 
 // j = 0 on the top window row; buffer rows run bottom-up.
 constexpr int rowOfJ(int j) {
     return kFieldSize - 1 - j;
 }
 
-// Writes three channel lines into a buffer row as blue, green, red. The row
-// is assembled locally first: the compiler cannot tell that the buffer does
-// not overlap the lines and would not vectorise otherwise.
-TINQUA_ROW_INLINE void interleave(const Line& blue, const Line& green, const Line& red,
-                                  std::uint8_t* row) {
-    std::array<std::uint8_t, 3 * kFieldSize> out;
-    for (int c = 0; c < kFieldSize; ++c) {
-        out[3 * c] = blue[c];
-        out[3 * c + 1] = green[c];
-        out[3 * c + 2] = red[c];
+// The stored ramp of one row for the rising and falling bases, both listed
+// from the last base down to the first: the fields are shown mirrored, so a
+// segment meets the window's columns last base first. `value` maps a base
+// ramp0 to the ramp channel's value.
+template <bool Web>
+TINQUA_ROW_INLINE void storeRun(const double (&values)[kRunLength],
+                                const picker::WebStepLanes& steps,
+                                std::uint32_t (&out)[kRunLength]) {
+    std::int32_t stored[kRunLength];
+    if constexpr (Web) {
+        for (int m = 0; m < kRunLength; m += 4)
+            picker::storeWebSafe4(values + m, steps, stored + m);
+    } else {
+        for (int m = 0; m < kRunLength; m += 4)
+            picker::storeRounded4(values + m, stored + m);
     }
-    std::memcpy(row, out.data(), out.size());
+    std::memcpy(out, stored, sizeof stored);
 }
 
-// Stored values (0..255) to bytes. Rounding and clamping in one loop and
-// narrowing in another vectorise better than one loop doing both; the bytes
-// go to a local array first, as stores through a byte pointer could alias
-// the values and keep the loop scalar.
-template <std::size_t N>
-TINQUA_ROW_INLINE void narrow(const std::array<std::int32_t, N>& values, std::uint8_t* out) {
-    std::array<std::uint8_t, N> bytes;
-    for (std::size_t k = 0; k < N; ++k)
-        bytes[k] = static_cast<std::uint8_t>(values[k]);
-    std::memcpy(out, bytes.data(), N);
+template <bool Web, typename Value>
+TINQUA_ROW_INLINE void rampRuns(const Value& value, const picker::WebStepLanes& steps,
+                                std::uint32_t (&rising)[kRunLength],
+                                std::uint32_t (&falling)[kRunLength]) {
+    double up[kRunLength], down[kRunLength];
+    for (int m = 0; m < kRunLength; ++m)
+        up[m] = value(kRisingBases[m]);
+    for (int m = 0; m < kRunLength; ++m)
+        down[m] = value(kFallingBases[m]);
+    storeRun<Web>(up, steps, rising);
+    storeRun<Web>(down, steps, falling);
 }
 
-// A row of a mirrored field (buffer column c is i = c) from its max and min
-// bytes and the stored ramp for the rising and falling bases.
-TINQUA_ROW_INLINE void segmentedRow(Line (&channels)[3], std::uint8_t maxByte, std::uint8_t minByte,
-                                    const std::uint8_t (&rising)[kRunLength],
-                                    const std::uint8_t (&falling)[kRunLength]) {
-    Line ramp;
-    for (const HueSegment& segment : kSegments)
-        std::memcpy(ramp.data() + segment.first, segment.rising ? rising : falling,
-                    segment.last - segment.first + 1);
-    for (int channel = 0; channel < 3; ++channel) {
-        const auto& mask = kRoleMasks[channel];
-        for (int i = 0; i < kFieldSize; ++i)
-            channels[channel][i] =
-                (mask[Max][i] & maxByte) | (mask[Min][i] & minByte) | (mask[Ramp][i] & ramp[i]);
-    }
+constexpr int shiftOf(const HueSegment& segment, Role role) {
+    return segment.red == role ? kRedShift : segment.green == role ? kGreenShift : kBlueShift;
 }
 
-template <bool Web> TINQUA_ROW_INLINE void hueLine(Line& out, double base, double step) {
-    // Buffer column col is shown at x = 10 + col, so i = 255 - col.
+// Segment `Index` of a mirrored row: window column d shows i = 255 - d, so
+// the segment lands on d = 255 - last .. 255 - first, last base first. Eight
+// pixels a store; the last store is moved back to end with the segment, so
+// nothing outside it is written.
+template <int Index>
+TINQUA_ROW_INLINE void segmentPixels(std::uint32_t* __restrict out, std::uint32_t maxByte,
+                                     std::uint32_t minByte, const std::uint32_t* rising,
+                                     const std::uint32_t* falling) {
+    constexpr HueSegment segment = kSegments[Index];
+    constexpr int length = segment.last - segment.first + 1;
+    constexpr int rampShift = shiftOf(segment, Ramp);
+    const std::uint32_t held =
+        kOpaque | maxByte << shiftOf(segment, Max) | minByte << shiftOf(segment, Min);
+    const std::uint32_t* ramp = (segment.rising ? rising : falling) + (kRunLength - length);
+    std::uint32_t* line = out + (kFieldSize - 1 - segment.last);
+    auto put = [&](int t) {
+        picker::Pixels8 pixels;
+        picker::loadPixels(pixels, ramp + t);
+        picker::storePixels(line + t, (pixels << rampShift) | held);
+    };
+#pragma GCC unroll 6
+    for (int t = 0; t + 8 < length; t += 8)
+        put(t);
+    put(length - 8);
+}
+
+TINQUA_ROW_INLINE void segmentedRow(std::uint32_t* __restrict out, std::uint32_t maxByte,
+                                    std::uint32_t minByte,
+                                    const std::uint32_t (&rising)[kRunLength],
+                                    const std::uint32_t (&falling)[kRunLength]) {
+    segmentPixels<5>(out, maxByte, minByte, rising, falling);
+    segmentPixels<4>(out, maxByte, minByte, rising, falling);
+    segmentPixels<3>(out, maxByte, minByte, rising, falling);
+    segmentPixels<2>(out, maxByte, minByte, rising, falling);
+    segmentPixels<1>(out, maxByte, minByte, rising, falling);
+    segmentPixels<0>(out, maxByte, minByte, rising, falling);
+}
+
+template <bool Web> TINQUA_ROW_INLINE void hueLine(std::uint8_t* out, double base, double step) {
+    // Window column d shows i = 255 - d.
     std::array<std::int32_t, kFieldSize> values;
-    for (int col = 0; col < kFieldSize; ++col)
-        values[col] = storedValue<Web>((kFieldSize - 1 - col) * step + base);
-    narrow(values, out.data());
+    for (int d = 0; d < kFieldSize; ++d)
+        values[d] = storedValue<Web>((kFieldSize - 1 - d) * step + base);
+    for (int d = 0; d < kFieldSize; ++d)
+        out[d] = static_cast<std::uint8_t>(values[d]);
 }
 
 // For a channel C in 0..255 the value at row j is exactly N / 65025 with
 // N = (255 - j) * (255 * C + i * (255 - C)); an odd denominator never puts it
 // (or its 51st part) on a half, and the double formula lies far closer to it
-// than to a half, so both round alike (checked for every C, j and i). Integer
-// division by a constant vectorises; the double formula stays for channels
-// outside 0..255.
-template <bool Web> TINQUA_ROW_INLINE void hueLineExact(Line& out, std::uint32_t C, int j) {
-    const std::uint32_t w = static_cast<std::uint32_t>(kFieldSize - 1 - j);
-    const std::uint32_t first = 2 * w * 255 * C; // 2N at i = 0
-    const std::uint32_t per = 2 * w * (255 - C); // and its growth per step of i
-    constexpr std::uint32_t half = Web ? 65025 * 51 : 65025;
-    std::array<std::uint32_t, kFieldSize> values;
-    for (int col = 0; col < kFieldSize; ++col) {
-        const std::uint32_t twiceN = first + per * static_cast<std::uint32_t>(kFieldSize - 1 - col);
-        const std::uint32_t steps = (twiceN + half) / (2 * half);
-        values[col] = Web ? 51 * steps : steps;
+// than to a half, so both round alike (checked for every C, j and i). So the
+// stored value is floor((2N + D / 2) / D), D = 2 * 65025 (times 51 for the
+// web-safe steps, in units of 51). Along a row the numerator falls by the same
+// amount every eight columns, so eight lanes carry quotient and remainder
+// from block to block with a subtraction and one borrow, exactly.
+template <bool Web> struct HueChannelRun {
+    static constexpr std::int32_t kHalf = Web ? 65025 * 51 : 65025;
+    static constexpr std::int32_t kDivisor = 2 * kHalf;
+    static constexpr std::int32_t kUnit = Web ? 51 : 1;
+
+    picker::Lanes8 value; // stored value at the block's eight columns
+    picker::Lanes8 rest;  // what the division left over
+    std::int32_t valueDrop;
+    std::int32_t restDrop;
+    int shift;
+
+    TINQUA_ROW_INLINE void start(std::int32_t first, std::int32_t per, int channelShift) {
+        for (int lane = 0; lane < 8; ++lane) {
+            const std::int32_t numerator = first + per * (kFieldSize - 1 - lane);
+            value[lane] = kUnit * (numerator / kDivisor);
+            rest[lane] = numerator % kDivisor;
+        }
+        valueDrop = kUnit * (8 * per / kDivisor);
+        restDrop = 8 * per % kDivisor;
+        shift = channelShift;
     }
-    for (int col = 0; col < kFieldSize; ++col)
-        out[col] = static_cast<std::uint8_t>(values[col]);
+
+    // Adds this channel to the block's pixels and moves on to the next block.
+    TINQUA_ROW_INLINE void addTo(picker::Pixels8& pixels) {
+        pixels |= reinterpret_cast<picker::Pixels8>(value) << shift;
+        rest -= restDrop;
+        value -= valueDrop;
+        const picker::Lanes8 borrow = rest < 0;
+        rest += borrow & kDivisor;
+        value -= borrow & kUnit;
+    }
+};
+
+template <bool Web, int Moving>
+TINQUA_ROW_INLINE void hueRowRuns(std::uint32_t* __restrict out, std::uint32_t held,
+                                  HueChannelRun<Web> (&runs)[3]) {
+    const picker::Pixels8 fixed = {held, held, held, held, held, held, held, held};
+    // Local copies, so the lanes stay in registers across the row.
+    HueChannelRun<Web> local[Moving > 0 ? Moving : 1];
+    for (int k = 0; k < Moving; ++k)
+        local[k] = runs[k];
+    for (int d = 0; d < kFieldSize; d += 8) {
+        picker::Pixels8 pixels = fixed;
+#pragma GCC unroll 3
+        for (int k = 0; k < Moving; ++k)
+            local[k].addTo(pixels);
+        picker::storePixels(out + d, pixels);
+    }
+}
+
+template <bool Web>
+TINQUA_ROW_INLINE void hueRowExact(std::uint32_t* __restrict out, const std::uint32_t (&color)[3],
+                                   int j) {
+    using Run = HueChannelRun<Web>;
+    const std::int32_t w = kFieldSize - 1 - j;
+    std::uint32_t held = kOpaque;
+    Run runs[3];
+    int moving = 0;
+    for (int channel = 0; channel < 3; ++channel) {
+        const std::int32_t C = static_cast<std::int32_t>(color[channel]);
+        const std::int32_t first = 2 * w * 255 * C + Run::kHalf; // 2N + D / 2 at i = 0
+        const std::int32_t per = 2 * w * (255 - C);              // and its growth per step of i
+        if (per == 0)                                            // the same all along the row
+            held |= static_cast<std::uint32_t>(Run::kUnit * (first / Run::kDivisor))
+                    << (8 * channel);
+        else
+            runs[moving++].start(first, per, 8 * channel);
+    }
+    switch (moving) {
+    case 0:
+        hueRowRuns<Web, 0>(out, held, runs);
+        break;
+    case 1:
+        hueRowRuns<Web, 1>(out, held, runs);
+        break;
+    case 2:
+        hueRowRuns<Web, 2>(out, held, runs);
+        break;
+    default:
+        hueRowRuns<Web, 3>(out, held, runs);
+    }
 }
 
 bool inByteRange(double c) {
     return c >= 0 && c <= 255;
 }
 
+// Channels outside 0..255 (only from out-of-range arguments): the double formula.
+TINQUA_ROW_INLINE void hueRowGeneral(std::uint32_t* __restrict out, const double (&color)[3], int j,
+                                     bool web) {
+    const double top = 255 - j;
+    std::uint8_t channels[3][kFieldSize];
+    for (int channel = 0; channel < 3; ++channel) {
+        const double c = color[channel];
+        const double base = c - j * (c / 255);
+        const double step = (top - base) / 255;
+        if (step == 0) // a channel at 255: i * 0 + base is base all along the row
+            std::memset(channels[channel], store(base, web), kFieldSize);
+        else if (web)
+            hueLine<true>(channels[channel], base, step);
+        else
+            hueLine<false>(channels[channel], base, step);
+    }
+    for (int d = 0; d < kFieldSize; ++d)
+        out[d] = kOpaque | std::uint32_t(channels[2][d]) << kRedShift |
+                 std::uint32_t(channels[1][d]) << kGreenShift | channels[0][d];
+}
+
 template <typename Sink>
 TINQUA_ROW_INLINE void buildHueRows(const Sink& sink, const double (&color)[3], bool web) {
     const bool exact = inByteRange(color[0]) && inByteRange(color[1]) && inByteRange(color[2]);
+    const std::uint32_t whole[3] = {static_cast<std::uint32_t>(exact ? color[0] : 0),
+                                    static_cast<std::uint32_t>(exact ? color[1] : 0),
+                                    static_cast<std::uint32_t>(exact ? color[2] : 0)};
     for (int j = 0; j < kFieldSize; ++j) {
-        const double top = 255 - j;
-        Line channels[3];
-        for (int channel = 0; channel < 3; ++channel) {
-            const double c = color[channel];
-            const double base = c - j * (c / 255);
-            const double step = (top - base) / 255;
-            if (step == 0) // a channel at 255: i * 0 + base is base all along the row
-                channels[channel].fill(store(base, web));
-            else if (exact && web)
-                hueLineExact<true>(channels[channel], static_cast<std::uint32_t>(c), j);
-            else if (exact)
-                hueLineExact<false>(channels[channel], static_cast<std::uint32_t>(c), j);
-            else if (web)
-                hueLine<true>(channels[channel], base, step);
-            else
-                hueLine<false>(channels[channel], base, step);
-        }
-        sink(j, channels);
+        std::uint32_t* out = sink.row(j);
+        if (exact && web)
+            hueRowExact<true>(out, whole, j);
+        else if (exact)
+            hueRowExact<false>(out, whole, j);
+        else
+            hueRowGeneral(out, color, j, web);
+        sink.done(j, false);
     }
 }
 
-// The stored ramp of one row for the rising and falling bases; `value` maps a
-// base ramp0 to the ramp channel's value.
-template <bool Web, typename Value>
-TINQUA_ROW_INLINE void rampRuns(const Value& value, std::uint8_t (&rising)[kRunLength],
-                                std::uint8_t (&falling)[kRunLength]) {
-    std::array<std::int32_t, kRunLength> up, down;
-    for (int k = 0; k < kRunLength; ++k)
-        up[k] = storedValue<Web>(value(risingBase(k)));
-    for (int k = 0; k < kRunLength; ++k)
-        down[k] = storedValue<Web>(value(fallingBase(k)));
-    narrow(up, rising);
-    narrow(down, falling);
-}
-
-template <typename Sink>
-TINQUA_ROW_INLINE void buildSaturationRows(const Sink& sink, double s, bool web) {
+template <bool Web, typename Sink>
+TINQUA_ROW_INLINE void saturationRows(const Sink& sink, double s) {
+    const picker::WebStepLanes steps(picker::webSteps());
     const double unsat = 1 - s;
     for (int j = 0; j < kFieldSize; ++j) {
         const int V = 255 - j;
@@ -200,82 +296,98 @@ TINQUA_ROW_INLINE void buildSaturationRows(const Sink& sink, double s, bool web)
             const double r = roundHalfEven(ramp0 * g);
             return unsat * (V - r) + r;
         };
-        std::uint8_t rising[kRunLength], falling[kRunLength];
-        if (web)
-            rampRuns<true>(value, rising, falling);
-        else
-            rampRuns<false>(value, rising, falling);
-        Line channels[3];
-        segmentedRow(channels, store(V, web), store(unsat * V, web), rising, falling);
-        sink(j, channels);
+        std::uint32_t rising[kRunLength], falling[kRunLength];
+        rampRuns<Web>(value, steps, rising, falling);
+        segmentedRow(sink.row(j), picker::store<Web>(V), picker::store<Web>(unsat * V), rising,
+                     falling);
+        sink.done(j, true);
+    }
+}
+
+template <typename Sink>
+TINQUA_ROW_INLINE void buildSaturationRows(const Sink& sink, double s, bool web) {
+    if (web)
+        saturationRows<true>(sink, s);
+    else
+        saturationRows<false>(sink, s);
+}
+
+template <bool Web, typename Sink>
+TINQUA_ROW_INLINE void brightnessRows(const Sink& sink, double b) {
+    const picker::WebStepLanes steps(picker::webSteps());
+    const std::uint32_t maxByte = picker::store<Web>(255 * b);
+    for (int j = 0; j < kFieldSize; ++j) {
+        const double f = 1 - j / 255.0;
+        auto value = [&](double ramp0) { return roundHalfEven(ramp0 * f + j) * b; };
+        std::uint32_t rising[kRunLength], falling[kRunLength];
+        rampRuns<Web>(value, steps, rising, falling);
+        segmentedRow(sink.row(j), maxByte, picker::store<Web>(j * b), rising, falling);
+        sink.done(j, true);
     }
 }
 
 template <typename Sink>
 TINQUA_ROW_INLINE void buildBrightnessRows(const Sink& sink, double b, bool web) {
-    const std::uint8_t maxByte = store(255 * b, web);
-    for (int j = 0; j < kFieldSize; ++j) {
-        const double f = 1 - j / 255.0;
-        auto value = [&](double ramp0) { return roundHalfEven(ramp0 * f + j) * b; };
-        std::uint8_t rising[kRunLength], falling[kRunLength];
-        if (web)
-            rampRuns<true>(value, rising, falling);
-        else
-            rampRuns<false>(value, rising, falling);
-        Line channels[3];
-        segmentedRow(channels, maxByte, store(j * b, web), rising, falling);
-        sink(j, channels);
-    }
+    if (web)
+        brightnessRows<true>(sink, b);
+    else
+        brightnessRows<false>(sink, b);
 }
 
-// Rows into a bottom-up 24-bit buffer.
+// Rows into a bottom-up 24-bit buffer, through one window row of pixels; a
+// mirrored field's buffer column c is window column 255 - c.
 struct BufferSink {
     PixelBuffer& buffer;
-    TINQUA_ROW_INLINE void operator()(int j, const Line (&channels)[3]) const {
-        interleave(channels[0], channels[1], channels[2], buffer.row(rowOfJ(j)));
+    PixelRow& pixels;
+    TINQUA_ROW_INLINE std::uint32_t* row(int) const { return pixels.data(); }
+    TINQUA_ROW_INLINE void done(int j, bool mirrored) const {
+        std::array<std::uint8_t, 3 * kFieldSize> out;
+        for (int c = 0; c < kFieldSize; ++c) {
+            const std::uint32_t pixel = pixels[mirrored ? kFieldSize - 1 - c : c];
+            out[3 * c] = static_cast<std::uint8_t>(pixel >> kBlueShift);
+            out[3 * c + 1] = static_cast<std::uint8_t>(pixel >> kGreenShift);
+            out[3 * c + 2] = static_cast<std::uint8_t>(pixel >> kRedShift);
+        }
+        std::memcpy(buffer.row(rowOfJ(j)), out.data(), out.size());
     }
 };
 
-// Rows straight onto 0xffRRGGBB pixels, top row first; Mirrored shows buffer
-// column c at 255 - c.
-template <bool Mirrored> struct PixelSink {
+// Rows straight onto the window's pixels, top row first.
+struct PixelSink {
     std::uint32_t* top;
     std::ptrdiff_t pixelsPerLine;
-    TINQUA_ROW_INLINE void operator()(int j, const Line (&channels)[3]) const {
-        std::uint32_t* __restrict line = top + j * pixelsPerLine;
-        for (int d = 0; d < kFieldSize; ++d) {
-            const int c = Mirrored ? kFieldSize - 1 - d : d;
-            line[d] = 0xff000000u | std::uint32_t(channels[2][c]) << 16 |
-                      std::uint32_t(channels[1][c]) << 8 | channels[0][c];
-        }
-    }
+    TINQUA_ROW_INLINE std::uint32_t* row(int j) const { return top + j * pixelsPerLine; }
+    TINQUA_ROW_INLINE void done(int, bool) const {}
 };
 
 TINQUA_SIMD_CLONES void buildHueField(PixelBuffer& buffer, const double (&color)[3], bool web) {
-    buildHueRows(BufferSink{buffer}, color, web);
+    PixelRow pixels;
+    buildHueRows(BufferSink{buffer, pixels}, color, web);
 }
 
 TINQUA_SIMD_CLONES void buildSaturationField(PixelBuffer& buffer, double s, bool web) {
-    buildSaturationRows(BufferSink{buffer}, s, web);
+    PixelRow pixels;
+    buildSaturationRows(BufferSink{buffer, pixels}, s, web);
 }
 
 TINQUA_SIMD_CLONES void buildBrightnessField(PixelBuffer& buffer, double b, bool web) {
-    buildBrightnessRows(BufferSink{buffer}, b, web);
+    PixelRow pixels;
+    buildBrightnessRows(BufferSink{buffer, pixels}, b, web);
 }
 
 TINQUA_SIMD_CLONES void placeHueField(std::uint32_t* top, std::ptrdiff_t pixelsPerLine,
                                       const double (&color)[3], bool web) {
-    buildHueRows(PixelSink<false>{top, pixelsPerLine}, color, web);
+    buildHueRows(PixelSink{top, pixelsPerLine}, color, web);
 }
 
 TINQUA_SIMD_CLONES void placeSaturationField(std::uint32_t* top, std::ptrdiff_t pixelsPerLine,
                                              double s, bool web) {
-    buildSaturationRows(PixelSink<true>{top, pixelsPerLine}, s, web);
+    buildSaturationRows(PixelSink{top, pixelsPerLine}, s, web);
 }
 
 TINQUA_SIMD_CLONES void placeBrightnessField(std::uint32_t* top, std::ptrdiff_t pixelsPerLine,
                                              double b, bool web) {
-    buildBrightnessRows(PixelSink<true>{top, pixelsPerLine}, b, web);
+    buildBrightnessRows(PixelSink{top, pixelsPerLine}, b, web);
 }
 
 } // namespace

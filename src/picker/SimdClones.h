@@ -1,6 +1,6 @@
 #pragma once
 // The row loops of the picker images are plain C++ that the compiler
-// vectorises. On x86-64 Linux they are also built for AVX2 (byte shuffles
+// vectorises, or use the vector types of RowVectors.h. On x86-64 Linux they are also built for AVX2 (byte shuffles
 // and a rounding instruction that SSE2 lacks) and the loader picks the build
 // the processor runs; elsewhere there is the one portable build.
 // AVX2 alone brings no fused multiply-add, so every product is rounded

@@ -7,6 +7,7 @@
 #include "picker/PaintPixelBuffer.h"
 #include "picker/PickerGeometry.h"
 #include "picker/PickerSurface.h"
+#include "picker/RowVectors.h"
 #include "picker/StripImages.h"
 
 #include <QImage>
@@ -140,6 +141,9 @@ private slots:
     void outOfRangeArgumentsStayInRange();
     void getPixelOutsideIsNoColour();
     void storeAgreesWithSharedRounding();
+    void fourAtOnceStoresAgree();
+    void stripsMatchPerRowFormulas_data();
+    void stripsMatchPerRowFormulas();
 
 private:
     QRgb at(int x, int y) const { return m_image.pixel(x, y) | 0xff000000u; }
@@ -667,6 +671,86 @@ void tst_PickerRendering::storeAgreesWithSharedRounding() {
         const double all = std::clamp(roundHalfEven(v), 0.0, 255.0);
         QCOMPARE(double(picker::store(v, true)), web);
         QCOMPARE(double(picker::store(v, false)), all);
+    }
+}
+
+// The row loops store four values at once by comparing with the web steps
+// and by holding before rounding; every tie, its neighbours a few units in
+// the last place away, and the values no formula should meet must come out
+// as the one-at-a-time store does.
+void tst_PickerRendering::fourAtOnceStoresAgree() {
+    QList<double> values;
+    for (double v = -10; v <= 270; v += 0.125)
+        values << v;
+    for (int k = -2; k <= 300; ++k) {
+        for (double tie : {k + 0.5, double(k)}) {
+            double v = tie;
+            for (int n = 0; n < 8; ++n)
+                v = std::nextafter(v, -1000.0);
+            for (int n = 0; n < 17; ++n, v = std::nextafter(v, 1000.0))
+                values << v;
+        }
+    }
+    const double inf = std::numeric_limits<double>::infinity();
+    values << std::numeric_limits<double>::quiet_NaN() << inf << -inf << 1e300 << -1e300
+           << 4503599627370497.0 << -0.0;
+    const picker::WebStepLanes steps(picker::webSteps());
+    for (double v : values) {
+        const double four[4] = {v, v, v, v};
+        std::int32_t web[4], all[4];
+        picker::storeWebSafe4(four, steps, web);
+        picker::storeRounded4(four, all);
+        for (int lane = 0; lane < 4; ++lane) {
+            if (web[lane] != picker::storedValue<true>(v) ||
+                all[lane] != picker::storedValue<false>(v))
+                QFAIL(qPrintable(QString("value %1").arg(v, 0, 'g', 17)));
+        }
+    }
+}
+
+void tst_PickerRendering::stripsMatchPerRowFormulas_data() {
+    QTest::addColumn<QString>("strip");
+    QTest::addColumn<QList<int>>("rgb");
+    QTest::addColumn<float>("b");
+    QTest::addColumn<bool>("web");
+    for (bool web : {false, true}) {
+        const char* w = web ? "web" : "all";
+        for (const QList<int>& rgb : {QList<int>{255, 0, 123}, QList<int>{17, 200, 99},
+                                      QList<int>{300, -5, 0}, QList<int>{-32768, 32767, 255}}) {
+            for (float b : {1.0f, 0.66f, 0.5f, 0.0f})
+                QTest::addRow("saturation %d,%d,%d at %g %s", rgb[0], rgb[1], rgb[2], b, w)
+                    << "saturation" << rgb << b << web;
+            QTest::addRow("brightness %d,%d,%d %s", rgb[0], rgb[1], rgb[2], w)
+                << "brightness" << rgb << 0.0f << web;
+        }
+    }
+}
+
+// Every row of the saturation and brightness strips against the formula,
+// channels out of range included.
+void tst_PickerRendering::stripsMatchPerRowFormulas() {
+    QFETCH(QString, strip);
+    QFETCH(QList<int>, rgb);
+    QFETCH(float, b);
+    QFETCH(bool, web);
+    m_surface->setWebSafeOnly(web);
+    if (strip == "saturation")
+        m_surface->DrawSaturationStrip(rgb[0], rgb[1], rgb[2], b);
+    else
+        m_surface->DrawBrightnessStrip(rgb[0], rgb[1], rgb[2]);
+    for (int v = 0; v < 256; ++v) {
+        QList<int> expected;
+        for (int c : rgb) {
+            const double cd = c;
+            const double value = strip == "saturation"
+                                     ? roundHalfEven(cd * toFloat(1 - v / 255.0) + v) * double(b)
+                                     : roundHalfEven(cd - cd * v / 255);
+            const double stored = web ? snapToWebSafe(value) : roundHalfEven(value);
+            expected << static_cast<int>(std::clamp(stored, 0.0, 255.0));
+        }
+        for (int x = 277; x <= 291; ++x)
+            if (rgbAt(x, 10 + v) != expected)
+                QFAIL(qPrintable(QString("pixel %1,%2").arg(x).arg(10 + v)));
     }
 }
 

@@ -1,0 +1,92 @@
+#pragma once
+// Eight 32-bit pixels or four doubles at a time for the picker's row loops:
+// GCC/clang vector types, one AVX2 register in the AVX2 build and two SSE2
+// registers in the portable one. Loads and stores are unaligned.
+
+#include "ChannelStore.h"
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace tinqua::picker {
+
+using Pixels8 = std::uint32_t __attribute__((vector_size(32)));
+
+inline __attribute__((always_inline)) void loadPixels(Pixels8& to, const std::uint32_t* from) {
+    std::memcpy(&to, from, sizeof to);
+}
+
+inline __attribute__((always_inline)) void storePixels(std::uint32_t* to, const Pixels8& from) {
+    std::memcpy(to, &from, sizeof from);
+}
+
+using Doubles4 = double __attribute__((vector_size(32)));
+using Lanes4 = std::int64_t __attribute__((vector_size(32)));
+using Ints4 = std::int32_t __attribute__((vector_size(16)));
+
+using Lanes8 = std::int32_t __attribute__((vector_size(32)));
+using Pixels4 = std::uint32_t __attribute__((vector_size(16)));
+
+// Rounds half to even, as nearbyint does, for |v| < 2^51: adding 1.5 * 2^52
+// leaves no fraction, and taking it away again is exact.
+inline __attribute__((always_inline)) void roundSmall4(Doubles4& v) {
+    constexpr double kShift = 6755399441055744.0; // 1.5 * 2^52
+    const Doubles4 shift = {kShift, kShift, kShift, kShift};
+    v = (v + shift) - shift;
+}
+
+// storedValue<false> of four values at once. Held to 0..255 first (NaN to
+// 0): rounding never falls as the value grows, so holding before rounding
+// gives what holding after does.
+inline __attribute__((always_inline)) void storeRounded4(const Doubles4& value, Ints4& out) {
+    Doubles4 v = value;
+    const Doubles4 zero = {};
+    const Doubles4 top = {255.0, 255.0, 255.0, 255.0};
+    v = v > zero ? v : zero;
+    v = v < top ? v : top;
+    roundSmall4(v);
+    out = __builtin_convertvector(v, Ints4);
+}
+
+inline __attribute__((always_inline)) void storeRounded4(const double* values, std::int32_t* out) {
+    Doubles4 v;
+    std::memcpy(&v, values, sizeof v);
+    Ints4 whole;
+    storeRounded4(v, whole);
+    std::memcpy(out, &whole, sizeof whole);
+}
+
+// The web steps, each in every lane.
+struct WebStepLanes {
+    Doubles4 at[5];
+    explicit WebStepLanes(const WebSteps& steps) {
+        for (int k = 0; k < 5; ++k)
+            at[k] = Doubles4{steps[k], steps[k], steps[k], steps[k]};
+    }
+};
+
+// storedValue<true> of four values at once, into `out`: 51 for every web step
+// the value reaches. Only compares and adds; a NaN reaches none.
+inline __attribute__((always_inline)) void storeWebSafe4(const Doubles4& v,
+                                                         const WebStepLanes& steps, Ints4& out) {
+    constexpr std::int64_t fiftyOne = std::bit_cast<std::int64_t>(51.0);
+    const Lanes4 unit = {fiftyOne, fiftyOne, fiftyOne, fiftyOne};
+    Doubles4 stored = reinterpret_cast<Doubles4>((v >= steps.at[0]) & unit);
+    stored += reinterpret_cast<Doubles4>((v >= steps.at[1]) & unit);
+    stored += reinterpret_cast<Doubles4>((v >= steps.at[2]) & unit);
+    stored += reinterpret_cast<Doubles4>((v >= steps.at[3]) & unit);
+    stored += reinterpret_cast<Doubles4>((v >= steps.at[4]) & unit);
+    out = __builtin_convertvector(stored, Ints4);
+}
+
+inline __attribute__((always_inline)) void
+storeWebSafe4(const double* values, const WebStepLanes& steps, std::int32_t* out) {
+    Doubles4 v;
+    std::memcpy(&v, values, sizeof v);
+    Ints4 whole;
+    storeWebSafe4(v, steps, whole);
+    std::memcpy(out, &whole, sizeof whole);
+}
+
+} // namespace tinqua::picker
