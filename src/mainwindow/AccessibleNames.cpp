@@ -50,10 +50,11 @@ void setName(QWidget* widget, const QString& name) {
 
 } // namespace
 
-AccessibleNames::AccessibleNames(frmTinqua& window, PickerController& picker,
+AccessibleNames::AccessibleNames(frmTinqua& window, picker::PickerController& picker,
                                  sampling::DragTools& tools)
-    : QObject(&window), window_(window), field_(new PickerArea(PickerArea::Field, picker)),
-      strip_(new PickerArea(PickerArea::Strip, picker)) {
+    : QObject(&window), window_(window),
+      field_(new picker::PickerArea(picker::PickerArea::Field, picker)),
+      strip_(new picker::PickerArea(picker::PickerArea::Strip, picker)) {
     AccessibleWidgets::install();
     MainWindowControls& ui = window.ui;
     new sampling::DragToolKeys(tools, ui.imgTarget, ui.imgCross, this);

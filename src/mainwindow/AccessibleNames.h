@@ -18,8 +18,10 @@ class QWidget;
 namespace tinqua {
 
 class frmTinqua;
+namespace picker {
 class PickerArea;
 class PickerController;
+} // namespace picker
 namespace sampling {
 class DragTools;
 }
@@ -29,7 +31,8 @@ class AccessibleNames : public QObject {
 public:
     // Before the window's key preview is installed, so that it sees the keys
     // of the controls made here too.
-    AccessibleNames(frmTinqua& window, PickerController& picker, sampling::DragTools& tools);
+    AccessibleNames(frmTinqua& window, picker::PickerController& picker,
+                    sampling::DragTools& tools);
 
     // "Selected colour 0000ff, Blue" (the name when the colour has one).
     static QString selectedSwatchName(ColorRef color);
@@ -47,8 +50,8 @@ private:
     void focusOnlyWhatShows();
 
     frmTinqua& window_;
-    PickerArea* field_;
-    PickerArea* strip_;
+    picker::PickerArea* field_;
+    picker::PickerArea* strip_;
     // Every control of the Tab chain, with the focus policy it has when shown.
     QVector<QPair<QPointer<QWidget>, Qt::FocusPolicy>> focusChain_;
 };

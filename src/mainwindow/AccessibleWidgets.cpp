@@ -12,6 +12,8 @@ namespace tinqua::AccessibleWidgets {
 
 namespace {
 
+using picker::PickerArea;
+
 constexpr char kRoleProperty[] = "tinquaAccessibleRole";
 
 // A role of its own and a press action that sends Space, which the widget's
@@ -38,10 +40,10 @@ public:
 
 class PickerAreaAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit PickerAreaAccessible(PickerArea* area)
+    explicit PickerAreaAccessible(picker::PickerArea* area)
         : QAccessibleWidget(area, QAccessible::Slider) {}
 
-    PickerArea* area() const { return static_cast<PickerArea*>(widget()); }
+    picker::PickerArea* area() const { return static_cast<picker::PickerArea*>(widget()); }
 
     QString text(QAccessible::Text t) const override {
         switch (t) {

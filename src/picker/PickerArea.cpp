@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tinqua {
+namespace tinqua::picker {
 
 namespace {
 
@@ -174,4 +174,4 @@ void PickerArea::announceName() {
     announceValues();
 }
 
-} // namespace tinqua
+} // namespace tinqua::picker

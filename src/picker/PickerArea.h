@@ -12,7 +12,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace tinqua {
+namespace tinqua::picker {
 
 class PickerController;
 
@@ -53,4 +53,4 @@ private:
     PickerController& picker_;
 };
 
-} // namespace tinqua
+} // namespace tinqua::picker

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 
 using namespace tinqua;
+using namespace tinqua::picker;
 using tinqua::test::MainWindowFixture;
 
 namespace {
