@@ -7,42 +7,42 @@
 namespace tinqua {
 
 void cColorScheme::setSelectedColor(ColorRef color) {
-    m_selectedColor = color;
-    m_selected.red = static_cast<std::uint8_t>(color & 0xFF);
-    m_selected.green = static_cast<std::uint8_t>((color >> 8) & 0xFF);
-    m_selected.blue = static_cast<std::uint8_t>((color >> 16) & 0xFF);
-    m_inverted.red = static_cast<std::uint8_t>(255 - m_selected.red);
-    m_inverted.green = static_cast<std::uint8_t>(255 - m_selected.green);
-    m_inverted.blue = static_cast<std::uint8_t>(255 - m_selected.blue);
+    selectedColor_ = color;
+    selected_.red = static_cast<std::uint8_t>(color & 0xFF);
+    selected_.green = static_cast<std::uint8_t>((color >> 8) & 0xFF);
+    selected_.blue = static_cast<std::uint8_t>((color >> 16) & 0xFF);
+    inverted_.red = static_cast<std::uint8_t>(255 - selected_.red);
+    inverted_.green = static_cast<std::uint8_t>(255 - selected_.green);
+    inverted_.blue = static_cast<std::uint8_t>(255 - selected_.blue);
     // The weights add up to 254, so white gives 254; the sum is a multiple of
     // 1/255 and never lies halfway, but the order of the terms is kept anyway.
-    const double grey = 150.0 * m_selected.green / 255.0 + 76.0 * m_selected.red / 255.0 +
-                        28.0 * m_selected.blue / 255.0;
-    m_greyLevel = static_cast<std::int32_t>(roundHalfEven(grey));
+    const double grey = 150.0 * selected_.green / 255.0 + 76.0 * selected_.red / 255.0 +
+                        28.0 * selected_.blue / 255.0;
+    greyLevel_ = static_cast<std::int32_t>(roundHalfEven(grey));
 }
 
 ColorRef cColorScheme::GreyScale() const {
-    return makeColorRef(m_greyLevel, m_greyLevel, m_greyLevel);
+    return makeColorRef(greyLevel_, greyLevel_, greyLevel_);
 }
 
 ColorRef cColorScheme::InvertedColor() const {
-    return makeColorRef(m_inverted.red, m_inverted.green, m_inverted.blue);
+    return makeColorRef(inverted_.red, inverted_.green, inverted_.blue);
 }
 
 ColorRef cColorScheme::DarkenColor(std::int32_t Amount) const {
-    return darken(m_selected, Amount);
+    return darken(selected_, Amount);
 }
 
 ColorRef cColorScheme::LightenColor(std::int32_t Amount) const {
-    return lighten(m_selected, Amount);
+    return lighten(selected_, Amount);
 }
 
 ColorRef cColorScheme::DarkenInvertedColor(std::int32_t Amount) const {
-    return darken(m_inverted, Amount);
+    return darken(inverted_, Amount);
 }
 
 ColorRef cColorScheme::LightenInvertedColor(std::int32_t Amount) const {
-    return lighten(m_inverted, Amount);
+    return lighten(inverted_, Amount);
 }
 
 ColorRef cColorScheme::darken(const Channels& channels, std::int32_t amount) {

@@ -11,7 +11,7 @@ namespace tinqua {
 
 class cColorScheme {
 public:
-    ColorRef SelectedColor() const { return m_selectedColor; }
+    ColorRef SelectedColor() const { return selectedColor_; }
     // Recomputes the grey level and both channel sets.
     void setSelectedColor(ColorRef color);
 
@@ -35,10 +35,10 @@ private:
     static ColorRef darken(const Channels& channels, std::int32_t amount);
     static ColorRef lighten(const Channels& channels, std::int32_t amount);
 
-    ColorRef m_selectedColor = 0;
-    std::int32_t m_greyLevel = 0;
-    Channels m_selected;
-    Channels m_inverted;
+    ColorRef selectedColor_ = 0;
+    std::int32_t greyLevel_ = 0;
+    Channels selected_;
+    Channels inverted_;
 };
 
 } // namespace tinqua

@@ -38,18 +38,18 @@ double numberIn(const QLineEdit* box) {
 } // namespace
 
 HsbBoxHandler::HsbBoxHandler(PickerController& picker, QObject* parent)
-    : QObject(parent), m_picker(picker),
-      m_validation(new platform::ValidatedBoxes(picker.controls().surface, this)) {
+    : QObject(parent), picker_(picker),
+      validation_(new platform::ValidatedBoxes(picker.controls().surface, this)) {
     // The validation's filter, added last, sees the keys first: the release
     // of the key that closed a message never reaches keyReleased.
     for (Box box : {Box::Hue, Box::Saturation, Box::Brightness}) {
         boxFor(box)->installEventFilter(this);
-        m_validation->addBox(boxFor(box), {maximumFor(box), messageFor(box)});
+        validation_->addBox(boxFor(box), {maximumFor(box), messageFor(box)});
     }
 }
 
 void HsbBoxHandler::ReadFieldColor() {
-    takeColor(m_picker.fieldPixel());
+    takeColor(picker_.fieldPixel());
 }
 
 void HsbBoxHandler::keyReleased(QLineEdit* edited) {
@@ -68,7 +68,7 @@ void HsbBoxHandler::keyReleased(QLineEdit* edited) {
 }
 
 bool HsbBoxHandler::validate(QLineEdit* edited) {
-    return m_validation->validate(edited);
+    return validation_->validate(edited);
 }
 
 bool HsbBoxHandler::eventFilter(QObject* watched, QEvent* event) {
@@ -90,12 +90,12 @@ void HsbBoxHandler::applyValue(Box box, float value) {
         return;
     }
     // Also an edit that fails part way puts the marks back where they now belong.
-    const HiddenMarks hidden(m_picker, HiddenMarks::CircleAndTicks);
+    const HiddenMarks hidden(picker_, HiddenMarks::CircleAndTicks);
     applyInMode(box, value);
-    PickerHost& host = m_picker.host();
+    PickerHost& host = picker_.host();
     if (!host.HexChanging()) {
-        const PickerControls& c = m_picker.controls();
-        m_picker.refreshSelectedColor(PickerBoxes::rgbFromBoxes(c.txtRed, c.txtGreen, c.txtBlue));
+        const PickerControls& c = picker_.controls();
+        picker_.refreshSelectedColor(PickerBoxes::rgbFromBoxes(c.txtRed, c.txtGreen, c.txtBlue));
     }
 }
 
@@ -114,12 +114,12 @@ void HsbBoxHandler::applyInMode(Box box, double value) {
 }
 
 void HsbBoxHandler::applyHue(double h) {
-    PickerState& state = m_picker.state();
-    PickerSurface& surface = m_picker.surface();
-    switch (m_picker.mode()) {
+    PickerState& state = picker_.state();
+    PickerSurface& surface = picker_.surface();
+    switch (picker_.mode()) {
     case PickerController::kHueMode: {
         state.StripMarkerY = toFloat(StripRect.bottom - 255.0 / 360 * h);
-        const Channels16 hue = modColorBox::SplitColor(m_picker.stripPixel());
+        const Channels16 hue = modColorBox::SplitColor(picker_.stripPixel());
         surface.DrawHueField(hue.R, hue.G, hue.B);
         ReadFieldColor();
         break;
@@ -142,27 +142,27 @@ void HsbBoxHandler::applyHue(double h) {
 // Saturation mode: the strip for the hue at full colour and the box's
 // brightness, and the colour at the strip marker.
 void HsbBoxHandler::takeSaturationStripColor() {
-    const PickerControls& c = m_picker.controls();
+    const PickerControls& c = picker_.controls();
     const Channels16 hue = modColorBox::HSBToRGB({toFloat(numberIn(c.txtH)), 100.0f, 100.0f});
-    m_picker.surface().DrawSaturationStrip(hue.R, hue.G, hue.B, toFloat(numberIn(c.txtB) / 100));
-    takeColor(m_picker.stripPixel());
+    picker_.surface().DrawSaturationStrip(hue.R, hue.G, hue.B, toFloat(numberIn(c.txtB) / 100));
+    takeColor(picker_.stripPixel());
 }
 
 // Brightness mode: the colour under the field marker, then the strip for it.
 void HsbBoxHandler::takeFieldColorForBrightnessStrip() {
-    const PickerControls& c = m_picker.controls();
-    const ColorRef color = m_picker.fieldPixel();
+    const PickerControls& c = picker_.controls();
+    const ColorRef color = picker_.fieldPixel();
     const Channels16 full =
         modColorBox::HSBToRGB({toFloat(numberIn(c.txtH)), toFloat(numberIn(c.txtS)), 100.0f});
-    m_picker.surface().DrawBrightnessStrip(full.R, full.G, full.B);
+    picker_.surface().DrawBrightnessStrip(full.R, full.G, full.B);
     takeColor(color);
 }
 
 void HsbBoxHandler::applySaturation(double s) {
-    PickerState& state = m_picker.state();
-    PickerSurface& surface = m_picker.surface();
-    const PickerControls& c = m_picker.controls();
-    switch (m_picker.mode()) {
+    PickerState& state = picker_.state();
+    PickerSurface& surface = picker_.surface();
+    const PickerControls& c = picker_.controls();
+    switch (picker_.mode()) {
     case PickerController::kHueMode:
         state.FieldMarkerX = roundToInt(255.0 / 100 * s + FieldRect.left);
         ReadFieldColor();
@@ -170,7 +170,7 @@ void HsbBoxHandler::applySaturation(double s) {
     case PickerController::kSaturationMode:
         surface.DrawSaturationField(toFloat(numberIn(c.txtS) / 100));
         state.StripMarkerY = toFloat(StripRect.bottom - 255.0 / 100 * s);
-        takeColor(m_picker.stripPixel());
+        takeColor(picker_.stripPixel());
         break;
     case PickerController::kBrightnessMode: {
         state.FieldMarkerY = roundToInt(FieldRect.bottom - 255.0 / 100 * s);
@@ -183,9 +183,9 @@ void HsbBoxHandler::applySaturation(double s) {
 }
 
 void HsbBoxHandler::applyBrightness(double b) {
-    PickerState& state = m_picker.state();
-    PickerSurface& surface = m_picker.surface();
-    switch (m_picker.mode()) {
+    PickerState& state = picker_.state();
+    PickerSurface& surface = picker_.surface();
+    switch (picker_.mode()) {
     case PickerController::kHueMode:
         state.FieldMarkerY = roundToInt(FieldRect.bottom - 255.0 / 100 * b);
         ReadFieldColor();
@@ -198,7 +198,7 @@ void HsbBoxHandler::applyBrightness(double b) {
     case PickerController::kBrightnessMode:
         state.StripMarkerY = toFloat(StripRect.bottom - 255.0 / 100 * b);
         surface.DrawBrightnessField(toFloat(b / 100));
-        takeColor(m_picker.stripPixel());
+        takeColor(picker_.stripPixel());
         break;
     default:
         break;
@@ -206,12 +206,12 @@ void HsbBoxHandler::applyBrightness(double b) {
 }
 
 void HsbBoxHandler::takeColor(ColorRef color) {
-    setSwatchColor(m_picker.controls().lblSelColor, color);
-    m_picker.writeRgbBoxes(color);
+    setSwatchColor(picker_.controls().lblSelColor, color);
+    picker_.writeRgbBoxes(color);
 }
 
 QLineEdit* HsbBoxHandler::boxFor(Box box) const {
-    const PickerControls& c = m_picker.controls();
+    const PickerControls& c = picker_.controls();
     switch (box) {
     case Box::Hue:
         return c.txtH;
@@ -243,7 +243,7 @@ bool HsbBoxHandler::boxOf(QObject* watched, Box& box) const {
 }
 
 void HsbBoxHandler::showMessage(Box box) {
-    m_validation->showMessage(boxFor(box));
+    validation_->showMessage(boxFor(box));
 }
 
 } // namespace tinqua::picker

@@ -58,8 +58,8 @@ private:
     bool boxOf(QObject* watched, Box& box) const;
     void showMessage(Box box);
 
-    PickerController& m_picker;
-    platform::ValidatedBoxes* m_validation;
+    PickerController& picker_;
+    platform::ValidatedBoxes* validation_;
 };
 
 } // namespace tinqua::picker

@@ -71,12 +71,12 @@ public:
     // The mode of the selected option button, kNoMode when none is selected.
     int mode() const;
 
-    PickerState& state() { return m_state; }
-    const PickerState& state() const { return m_state; }
-    PickerSurface& surface() { return m_surface; }
-    const PickerControls& controls() const { return m_controls; }
-    PickerHost& host() { return m_host; }
-    PickerPointerHandler& pointer() { return *m_pointer; }
+    PickerState& state() { return state_; }
+    const PickerState& state() const { return state_; }
+    PickerSurface& surface() { return surface_; }
+    const PickerControls& controls() const { return controls_; }
+    PickerHost& host() { return host_; }
+    PickerPointerHandler& pointer() { return *pointer_; }
 
     // round(StripMarkerY), the row the ticks are drawn at.
     int stripRow() const;
@@ -98,12 +98,12 @@ private:
     void clearBackBuffer();
     void connectControls();
 
-    PickerControls m_controls;
-    QImage& m_backBuffer;
-    PickerHost& m_host;
-    PickerSurface m_surface;
-    PickerState m_state;
-    std::unique_ptr<PickerPointerHandler> m_pointer;
+    PickerControls controls_;
+    QImage& backBuffer_;
+    PickerHost& host_;
+    PickerSurface surface_;
+    PickerState state_;
+    std::unique_ptr<PickerPointerHandler> pointer_;
 };
 
 } // namespace tinqua::picker

@@ -63,7 +63,7 @@ double hueFromRow(double y) {
 } // namespace
 
 PickerPointerHandler::PickerPointerHandler(PickerController& picker, const QCursor& dragCursor)
-    : m_picker(picker), m_dragCursor(dragCursor) {}
+    : picker_(picker), dragCursor_(dragCursor) {}
 
 void PickerPointerHandler::mousePress(QMouseEvent* event) {
     float X = 0;
@@ -90,15 +90,15 @@ void PickerPointerHandler::Form_MouseDown(Qt::MouseButton button, float& X, floa
     if (button != Qt::LeftButton)
         return;
     // A new press means any earlier drag is over, even if its release never came.
-    m_fieldDragging = false;
-    m_stripDragging = false;
+    fieldDragging_ = false;
+    stripDragging_ = false;
     if (inField(X, Y)) {
-        m_fieldDragging = true;
-        m_picker.controls().surface->setCursor(m_dragCursor);
+        fieldDragging_ = true;
+        picker_.controls().surface->setCursor(dragCursor_);
         TrackFieldPointer(X, Y);
     }
     if (inStripRegion(X, Y)) {
-        m_stripDragging = true;
+        stripDragging_ = true;
         Y = clampTo(Y, StripRect.top, StripRect.bottom);
         TrackStripPointer(Y);
     }
@@ -107,14 +107,14 @@ void PickerPointerHandler::Form_MouseDown(Qt::MouseButton button, float& X, floa
 void PickerPointerHandler::Form_MouseMove(Qt::MouseButtons buttons, float& X, float& Y) {
     if (!(buttons & Qt::LeftButton))
         return;
-    if (m_fieldDragging) {
+    if (fieldDragging_) {
         X = clampTo(X, FieldRect.left, FieldRect.right);
         Y = clampTo(Y, FieldRect.top, FieldRect.bottom);
         // Set anew on every move: from the first move on the pointer stays in the field.
         confineToField();
         TrackFieldPointer(X, Y);
     }
-    if (m_stripDragging) {
+    if (stripDragging_) {
         Y = clampTo(Y, StripRect.top, StripRect.bottom);
         TrackStripPointer(Y);
     }
@@ -122,37 +122,37 @@ void PickerPointerHandler::Form_MouseMove(Qt::MouseButtons buttons, float& X, fl
 
 void PickerPointerHandler::Form_MouseUp() {
     platform::PointerConfinement::release();
-    m_fieldDragging = false;
-    m_picker.controls().surface->unsetCursor();
+    fieldDragging_ = false;
+    picker_.controls().surface->unsetCursor();
 
-    const bool stripDragged = m_stripDragging;
-    m_stripDragging = false;
+    const bool stripDragged = stripDragging_;
+    stripDragging_ = false;
     if (stripDragged) {
-        const PickerControls& c = m_picker.controls();
-        PickerSurface& surface = m_picker.surface();
+        const PickerControls& c = picker_.controls();
+        PickerSurface& surface = picker_.surface();
         // The field waited for the release: it is repainted once, for the strip's new value.
-        switch (m_picker.mode()) {
+        switch (picker_.mode()) {
         case PickerController::kHueMode: {
             {
-                const HiddenMarks hidden(m_picker, HiddenMarks::Circle);
+                const HiddenMarks hidden(picker_, HiddenMarks::Circle);
                 const Channels16 hue =
-                    modColorBox::SplitColor(surface.GetPixel(kHueReadX, m_picker.stripRow()));
+                    modColorBox::SplitColor(surface.GetPixel(kHueReadX, picker_.stripRow()));
                 surface.DrawHueField(hue.R, hue.G, hue.B);
             }
             // The circle is an outline: its centre shows the field itself.
-            const ColorRef color = m_picker.fieldPixel();
-            m_picker.writeRgbBoxes(color);
+            const ColorRef color = picker_.fieldPixel();
+            picker_.writeRgbBoxes(color);
             setSwatchColor(c.lblSelColor, color);
-            m_picker.refreshSelectedColor(color);
+            picker_.refreshSelectedColor(color);
             break;
         }
         case PickerController::kSaturationMode: {
-            const HiddenMarks hidden(m_picker, HiddenMarks::Circle);
+            const HiddenMarks hidden(picker_, HiddenMarks::Circle);
             surface.DrawSaturationField(toFloat(PickerBoxes::value(c.txtS) / 100));
             break;
         }
         case PickerController::kBrightnessMode: {
-            const HiddenMarks hidden(m_picker, HiddenMarks::Circle);
+            const HiddenMarks hidden(picker_, HiddenMarks::Circle);
             surface.DrawBrightnessField(toFloat(PickerBoxes::value(c.txtB) / 100));
             break;
         }
@@ -160,24 +160,24 @@ void PickerPointerHandler::Form_MouseUp() {
             break;
         }
     }
-    m_picker.present();
+    picker_.present();
 }
 
 void PickerPointerHandler::TrackFieldPointer(float X, float Y) {
-    PickerState& state = m_picker.state();
-    const PickerControls& c = m_picker.controls();
-    PickerSurface& surface = m_picker.surface();
+    PickerState& state = picker_.state();
+    const PickerControls& c = picker_.controls();
+    PickerSurface& surface = picker_.surface();
 
     {
-        const HiddenMarks hidden(m_picker, HiddenMarks::Circle);
+        const HiddenMarks hidden(picker_, HiddenMarks::Circle);
         state.FieldMarkerX = roundToInt(X);
         state.FieldMarkerY = roundToInt(Y);
     }
-    ColorRef color = m_picker.fieldPixel();
+    ColorRef color = picker_.fieldPixel();
     const int x = state.FieldMarkerX;
     const int y = state.FieldMarkerY;
 
-    switch (m_picker.mode()) {
+    switch (picker_.mode()) {
     case PickerController::kSaturationMode: {
         PickerBoxes::writeNumber(c.txtB, percentFromRow(y));
         PickerBoxes::writeNumber(c.txtH, hueFromColumn(x));
@@ -185,7 +185,7 @@ void PickerPointerHandler::TrackFieldPointer(float X, float Y) {
             modColorBox::HSBToRGB({toFloat(PickerBoxes::value(c.txtH)), 100.0f, 100.0f});
         surface.DrawSaturationStrip(hue.R, hue.G, hue.B, toFloat(PickerBoxes::value(c.txtB) / 100));
         // The strip keeps its value at the ticks; the field gave the other two.
-        color = m_picker.stripPixel();
+        color = picker_.stripPixel();
         break;
     }
     case PickerController::kBrightnessMode: {
@@ -194,7 +194,7 @@ void PickerPointerHandler::TrackFieldPointer(float X, float Y) {
         const Channels16 full = modColorBox::HSBToRGB(
             {toFloat(PickerBoxes::value(c.txtH)), toFloat(PickerBoxes::value(c.txtS)), 100.0f});
         surface.DrawBrightnessStrip(full.R, full.G, full.B);
-        color = m_picker.stripPixel();
+        color = picker_.stripPixel();
         break;
     }
     case PickerController::kHueMode:
@@ -206,17 +206,17 @@ void PickerPointerHandler::TrackFieldPointer(float X, float Y) {
     }
 
     showSelectedColor(color);
-    m_picker.refreshSelectedColor(color);
+    picker_.refreshSelectedColor(color);
 }
 
 void PickerPointerHandler::TrackStripPointer(float Y) {
-    const PickerControls& c = m_picker.controls();
-    m_picker.DrawStripMarkers(m_picker.stripRow());
-    m_picker.DrawStripMarkers(roundToInt(Y));
-    m_picker.state().StripMarkerY = Y;
-    const ColorRef color = m_picker.stripPixel();
+    const PickerControls& c = picker_.controls();
+    picker_.DrawStripMarkers(picker_.stripRow());
+    picker_.DrawStripMarkers(roundToInt(Y));
+    picker_.state().StripMarkerY = Y;
+    const ColorRef color = picker_.stripPixel();
 
-    switch (m_picker.mode()) {
+    switch (picker_.mode()) {
     case PickerController::kHueMode:
         // The RGB boxes wait for the release; the swatch previews the hue.
         PickerBoxes::writeNumber(c.txtH, hueFromRow(Y));
@@ -234,22 +234,22 @@ void PickerPointerHandler::TrackStripPointer(float Y) {
     default:
         break;
     }
-    m_picker.refreshSelectedColor(color);
+    picker_.refreshSelectedColor(color);
 }
 
 void PickerPointerHandler::ShowHuePreview(int s, int b) {
-    const Channels16 hue = modColorBox::SplitColor(m_picker.stripPixel());
+    const Channels16 hue = modColorBox::SplitColor(picker_.stripPixel());
     const auto mix = [s, b](int C) {
         const double toWhite = static_cast<double>((100 - s) * (255 - C)) / 100 + C;
         return std::clamp(roundToInt(toWhite * b / 100), 0, 255);
     };
-    setSwatchColor(m_picker.controls().lblSelColor,
+    setSwatchColor(picker_.controls().lblSelColor,
                    makeColorRef(mix(hue.R), mix(hue.G), mix(hue.B)));
 }
 
 void PickerPointerHandler::clientPosition(const QMouseEvent* event, float& X, float& Y) const {
     // scenePosition is exact; position() is rounded to whole pixels by this Qt.
-    const QWidget* surface = m_picker.controls().surface;
+    const QWidget* surface = picker_.controls().surface;
     const QPointF offset = surface->mapTo(surface->window(), QPointF(0, 0));
     const QPointF client = event->scenePosition() - offset;
     X = static_cast<float>(std::floor(client.x()));
@@ -257,7 +257,7 @@ void PickerPointerHandler::clientPosition(const QMouseEvent* event, float& X, fl
 }
 
 void PickerPointerHandler::confineToField() {
-    QWidget* surface = m_picker.controls().surface;
+    QWidget* surface = picker_.controls().surface;
     const QPoint topLeft = surface->mapToGlobal(QPoint(FieldRect.left, FieldRect.top));
     // (266, 266) is the first point outside.
     const QPoint end = surface->mapToGlobal(QPoint(FieldRect.right + 1, FieldRect.bottom + 1));
@@ -265,8 +265,8 @@ void PickerPointerHandler::confineToField() {
 }
 
 void PickerPointerHandler::showSelectedColor(ColorRef color) {
-    m_picker.writeRgbBoxes(color);
-    setSwatchColor(m_picker.controls().lblSelColor, color);
+    picker_.writeRgbBoxes(color);
+    setSwatchColor(picker_.controls().lblSelColor, color);
 }
 
 } // namespace tinqua::picker

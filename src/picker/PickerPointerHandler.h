@@ -36,8 +36,8 @@ public:
     // mixed toward white by (100 - s) % and scaled by b %.
     void ShowHuePreview(int s, int b);
 
-    bool FieldDragging() const { return m_fieldDragging; }
-    bool StripDragging() const { return m_stripDragging; }
+    bool FieldDragging() const { return fieldDragging_; }
+    bool StripDragging() const { return stripDragging_; }
 
 private:
     // Client pixel of an event: floor of its exact position.
@@ -45,10 +45,10 @@ private:
     void confineToField();
     void showSelectedColor(ColorRef color);
 
-    PickerController& m_picker;
-    QCursor m_dragCursor;
-    bool m_fieldDragging = false;
-    bool m_stripDragging = false;
+    PickerController& picker_;
+    QCursor dragCursor_;
+    bool fieldDragging_ = false;
+    bool stripDragging_ = false;
 };
 
 } // namespace tinqua::picker

@@ -27,29 +27,29 @@ constexpr PickerRect kStripFrame{StripRect.left - 1, StripRect.top - 1, StripRec
 
 PickerSurface::PickerSurface(QImage& target, const QColor& shadow, const QColor& light,
                              std::function<void()> present)
-    : m_target(&target), m_shadow(shadow), m_light(light), m_present(std::move(present)) {}
+    : target_(&target), shadow_(shadow), light_(light), present_(std::move(present)) {}
 
 void PickerSurface::DrawHueField(std::int16_t R, std::int16_t G, std::int16_t B) {
     if (std::uint32_t* topLeft = fieldPixels())
-        picker::PlaceHueField(topLeft, pixelsPerLine(), R, G, B, m_webSafeOnly);
+        picker::PlaceHueField(topLeft, pixelsPerLine(), R, G, B, webSafeOnly_);
     else
-        paintField(picker::DrawHueField(R, G, B, m_webSafeOnly), false);
+        paintField(picker::DrawHueField(R, G, B, webSafeOnly_), false);
     DrawSelFrame();
 }
 
 void PickerSurface::DrawSaturationField(float s) {
     if (std::uint32_t* topLeft = fieldPixels())
-        picker::PlaceSaturationField(topLeft, pixelsPerLine(), s, m_webSafeOnly);
+        picker::PlaceSaturationField(topLeft, pixelsPerLine(), s, webSafeOnly_);
     else
-        paintField(picker::DrawSaturationField(s, m_webSafeOnly), true);
+        paintField(picker::DrawSaturationField(s, webSafeOnly_), true);
     DrawSelFrame();
 }
 
 void PickerSurface::DrawBrightnessField(float b) {
     if (std::uint32_t* topLeft = fieldPixels())
-        picker::PlaceBrightnessField(topLeft, pixelsPerLine(), b, m_webSafeOnly);
+        picker::PlaceBrightnessField(topLeft, pixelsPerLine(), b, webSafeOnly_);
     else
-        paintField(picker::DrawBrightnessField(b, m_webSafeOnly), true);
+        paintField(picker::DrawBrightnessField(b, webSafeOnly_), true);
     DrawSelFrame();
 }
 
@@ -57,13 +57,13 @@ void PickerSurface::DrawBrightnessField(float b) {
 // holds the whole image (right and bottom inclusive); anything else goes
 // through the 24-bit buffers.
 std::uint32_t* PickerSurface::pixelsFor(int left, int top, int right, int bottom) {
-    const QImage::Format format = m_target->format();
+    const QImage::Format format = target_->format();
     if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
         format != QImage::Format_ARGB32_Premultiplied)
         return nullptr;
-    if (m_target->width() <= right || m_target->height() <= bottom)
+    if (target_->width() <= right || target_->height() <= bottom)
         return nullptr;
-    return reinterpret_cast<std::uint32_t*>(m_target->scanLine(top)) + left;
+    return reinterpret_cast<std::uint32_t*>(target_->scanLine(top)) + left;
 }
 
 std::uint32_t* PickerSurface::fieldPixels() {
@@ -76,47 +76,47 @@ std::uint32_t* PickerSurface::stripPixels() {
 }
 
 std::ptrdiff_t PickerSurface::pixelsPerLine() const {
-    return m_target->bytesPerLine() / 4;
+    return target_->bytesPerLine() / 4;
 }
 
 void PickerSurface::DrawHueStrip() {
     if (std::uint32_t* topLeft = stripPixels())
-        picker::PlaceHueStrip(topLeft, pixelsPerLine(), m_webSafeOnly);
+        picker::PlaceHueStrip(topLeft, pixelsPerLine(), webSafeOnly_);
     else
-        paintStrip(picker::DrawHueStrip(m_webSafeOnly));
+        paintStrip(picker::DrawHueStrip(webSafeOnly_));
     DrawStripFrame();
 }
 
 void PickerSurface::DrawSaturationStrip(std::int16_t R, std::int16_t G, std::int16_t B, float b) {
     if (std::uint32_t* topLeft = stripPixels())
-        picker::PlaceSaturationStrip(topLeft, pixelsPerLine(), R, G, B, b, m_webSafeOnly);
+        picker::PlaceSaturationStrip(topLeft, pixelsPerLine(), R, G, B, b, webSafeOnly_);
     else
-        paintStrip(picker::DrawSaturationStrip(R, G, B, b, m_webSafeOnly));
+        paintStrip(picker::DrawSaturationStrip(R, G, B, b, webSafeOnly_));
     DrawStripFrame();
 }
 
 void PickerSurface::DrawBrightnessStrip(std::int16_t R, std::int16_t G, std::int16_t B) {
     if (std::uint32_t* topLeft = stripPixels())
-        picker::PlaceBrightnessStrip(topLeft, pixelsPerLine(), R, G, B, m_webSafeOnly);
+        picker::PlaceBrightnessStrip(topLeft, pixelsPerLine(), R, G, B, webSafeOnly_);
     else
-        paintStrip(picker::DrawBrightnessStrip(R, G, B, m_webSafeOnly));
+        paintStrip(picker::DrawBrightnessStrip(R, G, B, webSafeOnly_));
     DrawStripFrame();
 }
 
 void PickerSurface::DrawSelFrame() {
-    DrawSunkenEdge(*m_target, kSelFrame, m_shadow, m_light);
+    DrawSunkenEdge(*target_, kSelFrame, shadow_, light_);
     present();
 }
 
 void PickerSurface::DrawStripFrame() {
-    DrawSunkenEdge(*m_target, kStripFrame, m_shadow, m_light);
+    DrawSunkenEdge(*target_, kStripFrame, shadow_, light_);
     present();
 }
 
 ColorRef PickerSurface::GetPixel(int x, int y) const {
-    if (!m_target->valid(x, y))
+    if (!target_->valid(x, y))
         return -1;
-    const QRgb rgb = m_target->pixel(x, y);
+    const QRgb rgb = target_->pixel(x, y);
     return makeColorRef(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
@@ -124,22 +124,22 @@ void PickerSurface::paintField(const PixelBuffer& buffer, bool mirrored) {
     // The saturation and brightness fields are built with hue rising in
     // buffer order and shown mirrored left to right.
     if (mirrored)
-        PaintPixelBuffer(*m_target, buffer, FieldRect.right, FieldRect.top, -kImageSize, kImageSize,
+        PaintPixelBuffer(*target_, buffer, FieldRect.right, FieldRect.top, -kImageSize, kImageSize,
                          true);
     else
-        PaintPixelBuffer(*m_target, buffer, FieldRect.left, FieldRect.top, kImageSize, kImageSize,
+        PaintPixelBuffer(*target_, buffer, FieldRect.left, FieldRect.top, kImageSize, kImageSize,
                          true);
 }
 
 void PickerSurface::paintStrip(const PixelBuffer& buffer) {
     // Upside down: the first memory row is the top window row.
-    PaintPixelBuffer(*m_target, buffer, StripRect.left, StripRect.bottom, kStripWidth, -kImageSize,
+    PaintPixelBuffer(*target_, buffer, StripRect.left, StripRect.bottom, kStripWidth, -kImageSize,
                      true);
 }
 
 void PickerSurface::present() {
-    if (m_present)
-        m_present();
+    if (present_)
+        present_();
 }
 
 } // namespace tinqua::picker

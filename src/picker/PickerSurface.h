@@ -24,8 +24,8 @@ public:
                   std::function<void()> present = {});
 
     // Snap every channel written into a field or strip to the web-safe steps.
-    bool WebSafeOnly() const { return m_webSafeOnly; }
-    void setWebSafeOnly(bool on) { m_webSafeOnly = on; }
+    bool WebSafeOnly() const { return webSafeOnly_; }
+    void setWebSafeOnly(bool on) { webSafeOnly_ = on; }
 
     // Each field routine paints its image over FieldRect, then DrawSelFrame.
     void DrawHueField(std::int16_t R, std::int16_t G, std::int16_t B);
@@ -56,11 +56,11 @@ private:
     void paintStrip(const PixelBuffer& buffer);
     void present();
 
-    QImage* m_target;
-    QColor m_shadow;
-    QColor m_light;
-    std::function<void()> m_present;
-    bool m_webSafeOnly = false;
+    QImage* target_;
+    QColor shadow_;
+    QColor light_;
+    std::function<void()> present_;
+    bool webSafeOnly_ = false;
 };
 
 } // namespace tinqua::picker

@@ -17,24 +17,24 @@ public:
     // Bytes in one row of a 24-bit image of the given width, padding included.
     static int strideFor(int width);
 
-    int width() const { return m_width; }
-    int height() const { return m_height; }
-    int stride() const { return m_stride; }
-    std::size_t size() const { return m_bytes.size(); }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int stride() const { return stride_; }
+    std::size_t size() const { return bytes_.size(); }
 
     // Start of memory row `row` (0 = bottom image row).
-    std::uint8_t* row(int row) { return m_bytes.data() + static_cast<std::size_t>(row) * m_stride; }
+    std::uint8_t* row(int row) { return bytes_.data() + static_cast<std::size_t>(row) * stride_; }
     const std::uint8_t* row(int row) const {
-        return m_bytes.data() + static_cast<std::size_t>(row) * m_stride;
+        return bytes_.data() + static_cast<std::size_t>(row) * stride_;
     }
 
-    const std::vector<std::uint8_t>& bytes() const { return m_bytes; }
+    const std::vector<std::uint8_t>& bytes() const { return bytes_; }
 
 private:
-    int m_width = 0;
-    int m_height = 0;
-    int m_stride = 0;
-    std::vector<std::uint8_t> m_bytes;
+    int width_ = 0;
+    int height_ = 0;
+    int stride_ = 0;
+    std::vector<std::uint8_t> bytes_;
 };
 
 } // namespace tinqua::picker

@@ -146,37 +146,37 @@ private slots:
     void stripsMatchPerRowFormulas();
 
 private:
-    QRgb at(int x, int y) const { return m_image.pixel(x, y) | 0xff000000u; }
+    QRgb at(int x, int y) const { return image_.pixel(x, y) | 0xff000000u; }
     QList<int> rgbAt(int x, int y) const { return rgbOf(at(x, y)); }
     void paint(const QString& image, bool web);
 
-    QImage m_image;
-    int m_presents = 0;
-    std::unique_ptr<PickerSurface> m_surface;
+    QImage image_;
+    int presents_ = 0;
+    std::unique_ptr<PickerSurface> surface_;
 };
 
 void tst_PickerRendering::init() {
-    m_image = QImage(320, 290, QImage::Format_RGB32);
-    m_image.fill(kBackground);
-    m_presents = 0;
-    m_surface = std::make_unique<PickerSurface>(m_image, kShadow, kLight, [this] { ++m_presents; });
+    image_ = QImage(320, 290, QImage::Format_RGB32);
+    image_.fill(kBackground);
+    presents_ = 0;
+    surface_ = std::make_unique<PickerSurface>(image_, kShadow, kLight, [this] { ++presents_; });
 }
 
 // Paints one of the six images by name with typical arguments.
 void tst_PickerRendering::paint(const QString& image, bool web) {
-    m_surface->setWebSafeOnly(web);
+    surface_->setWebSafeOnly(web);
     if (image == "hue field")
-        m_surface->DrawHueField(255, 0, 123);
+        surface_->DrawHueField(255, 0, 123);
     else if (image == "saturation field")
-        m_surface->DrawSaturationField(0.37f);
+        surface_->DrawSaturationField(0.37f);
     else if (image == "brightness field")
-        m_surface->DrawBrightnessField(0.81f);
+        surface_->DrawBrightnessField(0.81f);
     else if (image == "hue strip")
-        m_surface->DrawHueStrip();
+        surface_->DrawHueStrip();
     else if (image == "saturation strip")
-        m_surface->DrawSaturationStrip(77, 255, 0, 0.66f);
+        surface_->DrawSaturationStrip(77, 255, 0, 0.66f);
     else if (image == "brightness strip")
-        m_surface->DrawBrightnessStrip(200, 100, 50);
+        surface_->DrawBrightnessStrip(200, 100, 50);
     else
         QFAIL("unknown image");
 }
@@ -196,7 +196,7 @@ void tst_PickerRendering::hueFieldForRed() {
     QFETCH(int, x);
     QFETCH(int, y);
     QFETCH(QList<int>, rgb);
-    m_surface->DrawHueField(255, 0, 0);
+    surface_->DrawHueField(255, 0, 0);
     QCOMPARE(rgbAt(x, y), rgb);
     for (int col = 10; col <= 265; ++col)
         QCOMPARE(at(col, 265), qRgb(0, 0, 0));
@@ -217,7 +217,7 @@ void tst_PickerRendering::brightnessFieldTopRow_data() {
 void tst_PickerRendering::brightnessFieldTopRow() {
     QFETCH(int, x);
     QFETCH(QList<int>, rgb);
-    m_surface->DrawBrightnessField(1.0f);
+    surface_->DrawBrightnessField(1.0f);
     QCOMPARE(rgbAt(x, 10), rgb);
 }
 
@@ -231,13 +231,13 @@ void tst_PickerRendering::brightnessFieldWebSafe_data() {
 void tst_PickerRendering::brightnessFieldWebSafe() {
     QFETCH(bool, web);
     QFETCH(QList<int>, rgb);
-    m_surface->setWebSafeOnly(web);
-    m_surface->DrawBrightnessField(0.57f);
+    surface_->setWebSafeOnly(web);
+    surface_->DrawBrightnessField(0.57f);
     QCOMPARE(rgbAt(265, 10), rgb);
 }
 
 void tst_PickerRendering::saturationFieldGreyAtZero() {
-    m_surface->DrawSaturationField(0.0f);
+    surface_->DrawSaturationField(0.0f);
     for (int y = 10; y <= 265; ++y) {
         const int grey = 265 - y;
         for (int x = 10; x <= 265; ++x)
@@ -256,7 +256,7 @@ void tst_PickerRendering::saturationFieldAtOne_data() {
 void tst_PickerRendering::saturationFieldAtOne() {
     QFETCH(int, x);
     QFETCH(QList<int>, rgb);
-    m_surface->DrawSaturationField(1.0f);
+    surface_->DrawSaturationField(1.0f);
     QCOMPARE(rgbAt(x, 10), rgb);
 }
 
@@ -283,13 +283,13 @@ void tst_PickerRendering::fieldsMatchPerPixelFormulas() {
     QFETCH(float, value);
     QFETCH(QList<int>, hue);
     QFETCH(bool, web);
-    m_surface->setWebSafeOnly(web);
+    surface_->setWebSafeOnly(web);
     if (field == "brightness")
-        m_surface->DrawBrightnessField(value);
+        surface_->DrawBrightnessField(value);
     else if (field == "saturation")
-        m_surface->DrawSaturationField(value);
+        surface_->DrawSaturationField(value);
     else
-        m_surface->DrawHueField(hue[0], hue[1], hue[2]);
+        surface_->DrawHueField(hue[0], hue[1], hue[2]);
     for (int y = 10; y <= 265; ++y) {
         for (int x = 10; x <= 265; ++x) {
             const QList<int> expected = field == "brightness" ? expectedBrightness(value, x, y, web)
@@ -311,10 +311,10 @@ void tst_PickerRendering::hueFieldEveryChannelValue_data() {
 // Every channel value 0..255 (three per field) against the formula, pixel by pixel.
 void tst_PickerRendering::hueFieldEveryChannelValue() {
     QFETCH(bool, web);
-    m_surface->setWebSafeOnly(web);
+    surface_->setWebSafeOnly(web);
     for (int first = 0; first <= 255; first += 3) {
         const int hue[3] = {first, std::min(first + 1, 255), std::min(first + 2, 255)};
-        m_surface->DrawHueField(hue[0], hue[1], hue[2]);
+        surface_->DrawHueField(hue[0], hue[1], hue[2]);
         for (int y = 10; y <= 265; ++y) {
             const int j = y - 10;
             for (int x = 10; x <= 265; ++x) {
@@ -364,21 +364,21 @@ void tst_PickerRendering::fieldsLandAsTheirBuffers() {
     QImage other(320, 290, QImage::Format_RGB888);
     other.fill(QColor::fromRgb(kBackground));
     PickerSurface otherSurface(other, kShadow, kLight, [] {});
-    QImage expected = m_image.copy();
-    m_surface->setWebSafeOnly(web);
+    QImage expected = image_.copy();
+    surface_->setWebSafeOnly(web);
     otherSurface.setWebSafeOnly(web);
     if (field == "hue") {
-        m_surface->DrawHueField(hue[0], hue[1], hue[2]);
+        surface_->DrawHueField(hue[0], hue[1], hue[2]);
         otherSurface.DrawHueField(hue[0], hue[1], hue[2]);
         PaintPixelBuffer(expected, picker::DrawHueField(hue[0], hue[1], hue[2], web), 10, 10, 256,
                          256, true);
     } else if (field == "saturation") {
-        m_surface->DrawSaturationField(value);
+        surface_->DrawSaturationField(value);
         otherSurface.DrawSaturationField(value);
         PaintPixelBuffer(expected, picker::DrawSaturationField(value, web), 265, 10, -256, 256,
                          true);
     } else {
-        m_surface->DrawBrightnessField(value);
+        surface_->DrawBrightnessField(value);
         otherSurface.DrawBrightnessField(value);
         PaintPixelBuffer(expected, picker::DrawBrightnessField(value, web), 265, 10, -256, 256,
                          true);
@@ -417,7 +417,7 @@ void tst_PickerRendering::stripsLandAsTheirBuffers() {
         otherSurface.DrawSaturationStrip(77, 255, 0, 0.66f);
     else
         otherSurface.DrawBrightnessStrip(200, 100, 50);
-    for (int y = 0; y < m_image.height(); ++y)
+    for (int y = 0; y < image_.height(); ++y)
         for (int x = 270; x < 300; ++x)
             if (at(x, y) != (other.pixel(x, y) | 0xff000000u))
                 QFAIL(qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
@@ -441,19 +441,19 @@ void tst_PickerRendering::hueStripRows_data() {
 void tst_PickerRendering::hueStripRows() {
     QFETCH(int, y);
     QFETCH(QList<int>, rgb);
-    m_surface->DrawHueStrip();
+    surface_->DrawHueStrip();
     for (int x = 277; x <= 291; ++x)
         QCOMPARE(rgbAt(x, y), rgb);
 }
 
 void tst_PickerRendering::saturationStripEnds() {
-    m_surface->DrawSaturationStrip(255, 0, 123, 0.5f);
+    surface_->DrawSaturationStrip(255, 0, 123, 0.5f);
     QCOMPARE(rgbAt(282, 10), (QList<int>{128, 0, 62})); // 127.5 and 61.5 round to even
     QCOMPARE(rgbAt(282, 265), (QList<int>{128, 128, 128}));
 }
 
 void tst_PickerRendering::brightnessStrip() {
-    m_surface->DrawBrightnessStrip(200, 100, 50);
+    surface_->DrawBrightnessStrip(200, 100, 50);
     for (int x = 277; x <= 291; ++x) {
         QCOMPARE(rgbAt(x, 10), (QList<int>{200, 100, 50}));
         QCOMPARE(rgbAt(x, 265), (QList<int>{0, 0, 0}));
@@ -547,7 +547,7 @@ void tst_PickerRendering::fieldFrame() {
     QFETCH(int, x);
     QFETCH(int, y);
     QFETCH(QColor, color);
-    m_surface->DrawSaturationField(0.5f);
+    surface_->DrawSaturationField(0.5f);
     QCOMPARE(at(x, y), color.isValid() ? color.rgb() : kBackground);
 }
 
@@ -570,21 +570,21 @@ void tst_PickerRendering::stripFrame() {
     QFETCH(int, x);
     QFETCH(int, y);
     QFETCH(QColor, color);
-    m_surface->DrawBrightnessStrip(10, 20, 30);
+    surface_->DrawBrightnessStrip(10, 20, 30);
     QCOMPARE(at(x, y), color.isValid() ? color.rgb() : kBackground);
 }
 
 void tst_PickerRendering::framesAndImagesPresent() {
-    m_surface->DrawHueStrip();
-    QCOMPARE(m_presents, 1);
-    m_surface->DrawHueField(255, 0, 0);
-    QCOMPARE(m_presents, 2);
+    surface_->DrawHueStrip();
+    QCOMPARE(presents_, 1);
+    surface_->DrawHueField(255, 0, 0);
+    QCOMPARE(presents_, 2);
     // Nothing outside the field, the strip and their frames is touched.
-    for (int x = 0; x < m_image.width(); ++x) {
+    for (int x = 0; x < image_.width(); ++x) {
         QCOMPARE(at(x, 8), kBackground);
         QCOMPARE(at(x, 268), kBackground);
     }
-    for (int y = 0; y < m_image.height(); ++y) {
+    for (int y = 0; y < image_.height(); ++y) {
         for (int x : {8, 268, 275, 293})
             QCOMPARE(at(x, y), kBackground);
     }
@@ -612,7 +612,7 @@ void tst_PickerRendering::placementMirrors() {
         p[0] = qBlue(colors[i]), p[1] = qGreen(colors[i]), p[2] = qRed(colors[i]);
     }
     const int x = 50, y = 60;
-    PaintPixelBuffer(m_image, buffer, x, y, width, height, true);
+    PaintPixelBuffer(image_, buffer, x, y, width, height, true);
     // Destination columns/rows run from the origin away in the sign's direction.
     const int left = width < 0 ? x - 1 : x;
     const int top = height < 0 ? y - 1 : y;
@@ -644,22 +644,22 @@ void tst_PickerRendering::placementClipsAndRejectsShortBuffers() {
 void tst_PickerRendering::outOfRangeArgumentsStayInRange() {
     // A failed read-back (-1) as a hue channel, and channels past 255, give
     // clamped bytes instead of wrapped ones.
-    m_surface->DrawHueField(-1, 300, 0);
+    surface_->DrawHueField(-1, 300, 0);
     QCOMPARE(rgbAt(265, 10), (QList<int>{0, 255, 0}));
-    m_surface->DrawBrightnessStrip(300, -5, 0);
+    surface_->DrawBrightnessStrip(300, -5, 0);
     QCOMPARE(rgbAt(282, 10), (QList<int>{255, 0, 0}));
-    m_surface->DrawSaturationStrip(255, 0, 0, std::numeric_limits<float>::quiet_NaN());
+    surface_->DrawSaturationStrip(255, 0, 0, std::numeric_limits<float>::quiet_NaN());
     QCOMPARE(rgbAt(282, 10), (QList<int>{0, 0, 0}));
-    m_surface->DrawBrightnessField(2.0f);
+    surface_->DrawBrightnessField(2.0f);
     QCOMPARE(rgbAt(265, 10), (QList<int>{255, 0, 0}));
 }
 
 void tst_PickerRendering::getPixelOutsideIsNoColour() {
-    m_surface->DrawHueStrip();
-    QCOMPARE(m_surface->GetPixel(282, 10), makeColorRef(255, 0, 0));
-    QCOMPARE(m_surface->GetPixel(282, 95), makeColorRef(0, 0, 255));
-    QCOMPARE(m_surface->GetPixel(-1, 10), ColorRef(-1));
-    QCOMPARE(m_surface->GetPixel(282, m_image.height()), ColorRef(-1));
+    surface_->DrawHueStrip();
+    QCOMPARE(surface_->GetPixel(282, 10), makeColorRef(255, 0, 0));
+    QCOMPARE(surface_->GetPixel(282, 95), makeColorRef(0, 0, 255));
+    QCOMPARE(surface_->GetPixel(-1, 10), ColorRef(-1));
+    QCOMPARE(surface_->GetPixel(282, image_.height()), ColorRef(-1));
 }
 
 void tst_PickerRendering::storeAgreesWithSharedRounding() {
@@ -733,11 +733,11 @@ void tst_PickerRendering::stripsMatchPerRowFormulas() {
     QFETCH(QList<int>, rgb);
     QFETCH(float, b);
     QFETCH(bool, web);
-    m_surface->setWebSafeOnly(web);
+    surface_->setWebSafeOnly(web);
     if (strip == "saturation")
-        m_surface->DrawSaturationStrip(rgb[0], rgb[1], rgb[2], b);
+        surface_->DrawSaturationStrip(rgb[0], rgb[1], rgb[2], b);
     else
-        m_surface->DrawBrightnessStrip(rgb[0], rgb[1], rgb[2]);
+        surface_->DrawBrightnessStrip(rgb[0], rgb[1], rgb[2]);
     for (int v = 0; v < 256; ++v) {
         QList<int> expected;
         for (int c : rgb) {
