@@ -13,4 +13,10 @@ QString parentWindowHandle(const QWidget* window) {
     return QStringLiteral("x11:%1").arg(window->window()->winId(), 0, 16);
 }
 
+QString noPortalText() {
+    return QStringLiteral(
+        "Picking screen colours needs the desktop portal (xdg-desktop-portal) with a backend for "
+        "your desktop, such as xdg-desktop-portal-gnome or xdg-desktop-portal-kde.");
+}
+
 } // namespace tinqua::platform

@@ -42,6 +42,10 @@ signals:
     void finished(const tinqua::platform::PickResult& result);
 };
 
+// Why nothing can be picked where only the desktop's picker can read the
+// screen and no desktop portal answers.
+QString noPortalText();
+
 // How the desktop knows a window of the program as the parent of its picker:
 // "x11:<hex id>" on X11, empty where there is no such handle.
 QString parentWindowHandle(const QWidget* window);

@@ -26,10 +26,6 @@ namespace tinqua::sampling {
 namespace {
 
 constexpr ColorRef kIdleShapeColor = 0xFFFFFF;
-const QString kNoPortalMessage = QStringLiteral(
-    "Picking screen colours needs the desktop portal (xdg-desktop-portal) with a backend for "
-    "your desktop, such as xdg-desktop-portal-gnome or xdg-desktop-portal-kde. Install it, log "
-    "in again and try once more.");
 
 platform::ScreenColorPicker* desktopPicker() {
     return platform::ScreenReader::instance().colorPicker();
@@ -262,7 +258,10 @@ void DragTools::pickFinished(Tool tool, bool ctrlDown, const platform::PickResul
         break;
     }
     case Status::Unavailable:
-        platform::showProgramMessage(parts(tool).picture->window(), kNoPortalMessage);
+        platform::showProgramMessage(
+            parts(tool).picture->window(),
+            platform::noPortalText() +
+                QStringLiteral(" Install it, log in again and try once more."));
         break;
     case Status::Cancelled:
     case Status::Failed:

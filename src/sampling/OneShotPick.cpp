@@ -27,9 +27,6 @@ const QString kNoGrab =
 const QString kNoScreenPick =
     QStringLiteral("Picking needs an X11 or Wayland session; this window system has none.");
 const QString kUnreadable = QStringLiteral("The pixel under the pointer could not be read.");
-const QString kNoPortal = QStringLiteral(
-    "Picking screen colours here needs the desktop portal (xdg-desktop-portal) with a backend "
-    "for your desktop, such as xdg-desktop-portal-gnome or xdg-desktop-portal-kde.");
 const QString kPortalTimedOut =
     QStringLiteral("The desktop's colour picker gave no answer in time; nothing was picked.");
 
@@ -102,7 +99,7 @@ void OneShotPick::startWithDesktopPicker() {
                 finish([this] { emit cancelled(); });
                 break;
             case Status::Unavailable:
-                finish([this] { emit failed(kNoPortal); });
+                finish([this] { emit failed(platform::noPortalText()); });
                 break;
             case Status::TimedOut:
                 finish([this] { emit failed(kPortalTimedOut); });
