@@ -18,7 +18,9 @@ namespace tinqua::test {
 inline QByteArray runTool(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
-    process.waitForFinished(10000);
+    if (!process.waitForFinished(10000))
+        qWarning("%s %s did not finish: %s", qPrintable(program), qPrintable(arguments.join(' ')),
+                 qPrintable(process.errorString()));
     return process.readAllStandardOutput();
 }
 

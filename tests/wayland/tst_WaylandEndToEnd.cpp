@@ -61,6 +61,16 @@ std::optional<QPoint> findTargetTool(const QImage& screen) {
     return std::nullopt;
 }
 
+// Qt's QTRY macros count their 50 ms steps instead of the time, and on a miss
+// retry twice as long again before they report it: with a screenshot in the
+// condition, their 20 s grow into minutes, past the test's time-out, and the
+// failure never shows. Waits on the clock instead.
+template <typename T, typename Read> T waitForValue(Read read, const T& expected, int ms) {
+    T seen;
+    (void)QTest::qWaitFor([&] { return (seen = read()) == expected; }, ms);
+    return seen;
+}
+
 } // namespace
 
 class tst_WaylandEndToEnd : public QObject {
@@ -119,7 +129,12 @@ void tst_WaylandEndToEnd::pressPicksThroughThePortal() {
     QVERIFY(program_.waitForStarted(5000));
 
     std::optional<QPoint> tool;
-    QTRY_VERIFY_WITH_TIMEOUT((tool = findTargetTool(screenshot())).has_value(), 20000);
+    QVERIFY2(
+        QTest::qWaitFor([&tool] { return (tool = findTargetTool(screenshot())).has_value(); },
+                        20000),
+        qPrintable("the target tool did not show; the program " +
+                   QString(program_.state() == QProcess::NotRunning ? "has ended" : "still runs") +
+                   " and said: " + QString::fromLocal8Bit(program_.readAllStandardError())));
     QTest::qWait(300); // let it settle
     tool = findTargetTool(screenshot());
     QVERIFY(tool);
@@ -134,7 +149,8 @@ void tst_WaylandEndToEnd::pressPicksThroughThePortal() {
     // The swatch of the selected colour (left 4440, top 120 twips, the target's
     // centre at 5295, 3735).
     const QPoint swatch = centre + QPoint(-39, -227);
-    QCOMPARE(QColor(screenshot().pixel(swatch)).name(), QString("#0000ff"));
+    const auto swatchColor = [&swatch] { return QColor(screenshot().pixel(swatch)).name(); };
+    QCOMPARE(swatchColor(), QString("#0000ff"));
 
     // On Wayland, a field drag that leaves the field to the lower left ends
     // at its corner, black, though nothing can hold the pointer in.
@@ -148,15 +164,14 @@ void tst_WaylandEndToEnd::pressPicksThroughThePortal() {
         }
         QTest::qWait(80);
         run("xdotool", {"mouseup", "1"});
-        QTRY_COMPARE_WITH_TIMEOUT(QColor(screenshot().pixel(swatch)).name(), QString("#000000"),
-                                  10000);
+        QCOMPARE(waitForValue(swatchColor, QString("#000000"), 10000), QString("#000000"));
     }
 
     run("xdotool", QStringList{"mousemove"} + at(0, 0));
     QTest::qWait(100);
     run("xdotool", {"click", "1"});
-    QTRY_COMPARE_WITH_TIMEOUT(PortalBackendControl::picks(), picksBefore + 1, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(QColor(screenshot().pixel(swatch)).name(), QString("#1233cc"), 10000);
+    QCOMPARE(waitForValue(&PortalBackendControl::picks, picksBefore + 1, 10000), picksBefore + 1);
+    QCOMPARE(waitForValue(swatchColor, QString("#1233cc"), 10000), QString("#1233cc"));
 
     // The Close button lies 91, 33 pixels right of and below the target's centre.
     run("xdotool", QStringList{"mousemove"} + at(91, 33));
