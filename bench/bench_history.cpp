@@ -42,7 +42,7 @@ public:
 struct HistoryWindow {
     HistoryWindow() {
         window.resize(481, 150);
-        list = new OwnerDrawComboList(&window);
+        list = new history::OwnerDrawComboList(&window);
         list->setGeometry(336, 8, 137, 119);
         controls.odcColors = list;
         controls.cmdHistoryAdd = new QPushButton(">>", &window);
@@ -67,7 +67,7 @@ struct HistoryWindow {
     QWidget window;
     QuietHost host;
     HistoryListControls controls;
-    OwnerDrawComboList* list = nullptr;
+    history::OwnerDrawComboList* list = nullptr;
     HistoryList* history = nullptr;
 };
 

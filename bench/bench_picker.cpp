@@ -191,7 +191,7 @@ void BM_FieldDragMoveSaturationMode(benchmark::State& state) {
         *box = new QLineEdit(&window);
     controls.lblSelColor = new QLabel(&window);
     controls.lblSelColor->setAutoFillBackground(true);
-    setSwatchColor(controls.lblSelColor, makeColorRef(0, 128, 255));
+    platform::setSwatchColor(controls.lblSelColor, makeColorRef(0, 128, 255));
 
     NullHost host;
     PickerController picker(controls, image, host, QCursor(Qt::BlankCursor));

@@ -140,13 +140,13 @@ void BM_SampledMove(benchmark::State& state) {
     for (QLineEdit** box :
          {&ui.txtColor, &ui.txtRed, &ui.txtGreen, &ui.txtBlue, &ui.txtColorHexRGB})
         *box = new QLineEdit(&window);
-    ui.UpDown1 = new tinqua::UpDownControl(&window);
+    ui.UpDown1 = new tinqua::sampling::UpDownControl(&window);
     ui.frTarget = new QFrame(&window);
     ui.shpTarget = new QFrame(ui.frTarget);
     ui.imgTarget = new QLabel(ui.frTarget);
-    ui.imgTarget->setPixmap(tinqua::targetToolPixmap());
+    ui.imgTarget->setPixmap(tinqua::sampling::targetToolPixmap());
     ui.imgDummy = new QLabel(&window);
-    ui.imgDummy->setPixmap(tinqua::targetToolPixmap());
+    ui.imgDummy->setPixmap(tinqua::sampling::targetToolPixmap());
     ui.frCross = new QFrame(&window);
     ui.shpCross = new QFrame(ui.frCross);
     ui.imgCross = new QLabel(ui.frCross);

@@ -9,11 +9,9 @@
 class QAction;
 class QMenu;
 
-namespace tinqua {
-class OwnerDrawComboList;
-}
-
 namespace tinqua::history {
+
+class OwnerDrawComboList;
 
 class CssCopyItems : public QObject {
     Q_OBJECT

@@ -8,11 +8,9 @@ class QAction;
 class QMenu;
 class QPushButton;
 
-namespace tinqua {
-class OwnerDrawComboList;
-}
-
 namespace tinqua::history {
+
+class OwnerDrawComboList;
 
 struct HistoryListControls {
     OwnerDrawComboList* odcColors = nullptr;

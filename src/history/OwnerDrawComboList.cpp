@@ -14,7 +14,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
-namespace tinqua {
+namespace tinqua::history {
 
 namespace {
 // Draws the item's colour as a small framed swatch before the text.
@@ -32,7 +32,7 @@ public:
 
         const auto data =
             static_cast<std::uint32_t>(index.data(OwnerDrawComboList::kItemDataRole).toInt());
-        const QColor color = toQColor(static_cast<ColorRef>(data));
+        const QColor color = platform::toQColor(static_cast<ColorRef>(data));
         const QRect swatch = option.rect.adjusted(2, 2, 0, -2)
                                  .intersected(QRect(option.rect.left() + 2, option.rect.top() + 2,
                                                     swatchWidth, option.rect.height() - 4));
@@ -126,7 +126,7 @@ void OwnerDrawComboList::RemoveItem(int index) {
 }
 
 std::optional<std::int32_t> OwnerDrawComboList::droppedColor(const QMimeData* data) {
-    return colorFromMimeData(data);
+    return platform::colorFromMimeData(data);
 }
 
 void OwnerDrawComboList::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -183,4 +183,4 @@ void OwnerDrawComboList::dropEvent(QDropEvent* event) {
     emit ColorDropped(*color);
 }
 
-} // namespace tinqua
+} // namespace tinqua::history

@@ -16,7 +16,7 @@
 
 class QMimeData;
 
-namespace tinqua {
+namespace tinqua::history {
 
 class OwnerDrawComboList : public QListView {
     Q_OBJECT
@@ -78,4 +78,4 @@ private:
     history::HistoryModel* model_;
 };
 
-} // namespace tinqua
+} // namespace tinqua::history

@@ -78,10 +78,12 @@ public:
 
 class UpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit UpDownAccessible(UpDownControl* control)
+    explicit UpDownAccessible(sampling::UpDownControl* control)
         : QAccessibleWidget(control, QAccessible::SpinBox) {}
 
-    UpDownControl* control() const { return static_cast<UpDownControl*>(widget()); }
+    sampling::UpDownControl* control() const {
+        return static_cast<sampling::UpDownControl*>(widget());
+    }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value)
@@ -115,7 +117,7 @@ public:
 QAccessibleInterface* factory(const QString&, QObject* object) {
     if (auto* area = qobject_cast<PickerArea*>(object))
         return new PickerAreaAccessible(area);
-    if (auto* upDown = qobject_cast<UpDownControl*>(object))
+    if (auto* upDown = qobject_cast<sampling::UpDownControl*>(object))
         return new UpDownAccessible(upDown);
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)

@@ -160,7 +160,7 @@ void ColorBoxes::UpdateHSBFromRGB() {
     ui.txtH->setText(QString::number(static_cast<int>(std::floor(hsb.H))));
     ui.txtS->setText(QString::number(static_cast<int>(std::floor(hsb.S))));
     ui.txtB->setText(QString::number(static_cast<int>(std::floor(hsb.B))));
-    setSwatchColor(ui.lblSelColor, color);
+    platform::setSwatchColor(ui.lblSelColor, color);
     window_.UpdatePicker();
 }
 

@@ -62,7 +62,7 @@ void KeyboardCommands::keyReleased(int key) {
         break;
     case Qt::Key_Q:
         if (ctrl)
-            window_.LaunchColorScheme(swatchColor(window_.ui.lblSelColor));
+            window_.LaunchColorScheme(platform::swatchColor(window_.ui.lblSelColor));
         break;
     case Qt::Key_P:
         if (ctrl)

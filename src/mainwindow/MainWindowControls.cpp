@@ -94,7 +94,8 @@ MainWindowControls::MainWindowControls(QWidget* window) {
     lblSelColor->setFrameShape(QFrame::Box);
     cmdHistoryAdd = place(new QPushButton(">>", window), "cmdHistoryAdd", {4470, 690, 495, 255});
     cmdHistoryAdd->setToolTip("Add to history");
-    odcColors = place(new OwnerDrawComboList(window), "odcColors", {5040, 120, 2055, 1785});
+    odcColors =
+        place(new history::OwnerDrawComboList(window), "odcColors", {5040, 120, 2055, 1785});
     odcColors->setToolTip("Right-click for Options / Double-click to set color");
 
     // Colour boxes.
@@ -137,7 +138,7 @@ MainWindowControls::MainWindowControls(QWidget* window) {
     cbFullSync = place(new QCheckBox("Active Sync", Frame2), "cbFullSync", {0, 1080, 1650, 195});
 
     // Drag tools.
-    UpDown1 = place(new UpDownControl(window), "UpDown1", {4560, 3480, 360, 510});
+    UpDown1 = place(new sampling::UpDownControl(window), "UpDown1", {4560, 3480, 360, 510});
     UpDown1->setToolTip("Change picker type");
     // Two tools to choose from; the target is the one designed to show.
     UpDown1->setRange(1, 2);
@@ -145,9 +146,9 @@ MainWindowControls::MainWindowControls(QWidget* window) {
     frCross = plainFrame(window, "frCross", {5040, 3480, 540, 585});
     shpTarget = filledShape(frTarget, "shpTarget", {0, 0, 510, 510}, Qt::white);
     shpCross = filledShape(frCross, "shpCross", {0, 0, 510, 510}, Qt::white);
-    imgTarget = image(frTarget, "imgTarget", {0, 0, 510, 510}, targetToolPixmap(),
+    imgTarget = image(frTarget, "imgTarget", {0, 0, 510, 510}, sampling::targetToolPixmap(),
                       "Drag the bullseye to pick color");
-    imgCross = image(frCross, "imgCross", {0, 0, 510, 510}, crossToolPixmap(),
+    imgCross = image(frCross, "imgCross", {0, 0, 510, 510}, sampling::crossToolPixmap(),
                      "Drag the bullseye to pick color");
     Label9 =
         label(window, "Label9", {5760, 3540, 1335, 375}, "Drag target icon over desired color");
@@ -196,13 +197,15 @@ MainWindowControls::MainWindowControls(QWidget* window) {
     Label8 = label(window, "Label8", {1320, 6360, 495, 195}, "Long:");
     imgIcon[0] =
         image(window, "imgIcon_0", {120, 6240, 480, 480}, ShellPictures::programIcon().pixmap(32));
-    imgDummy = image(window, "imgDummy", {720, 5760, 480, 480}, targetToolPixmap());
-    imgDummyCross = image(window, "imgDummyCross", {1440, 5760, 480, 480}, crossToolPixmap());
+    imgDummy = image(window, "imgDummy", {720, 5760, 480, 480}, sampling::targetToolPixmap());
+    imgDummyCross =
+        image(window, "imgDummyCross", {1440, 5760, 480, 480}, sampling::crossToolPixmap());
     Frame3 = plainFrame(window, "Frame3", {3600, 6000, 540, 585});
     shpPicker = filledShape(Frame3, "shpPicker", {0, 0, 510, 510}, Qt::white);
-    imgPicker = image(Frame3, "imgPicker", {0, 0, 510, 510}, targetToolPixmap(),
+    imgPicker = image(Frame3, "imgPicker", {0, 0, 510, 510}, sampling::targetToolPixmap(),
                       "Drag the bullseye to pick color");
-    imgDummyPicker = image(window, "imgDummyPicker", {2400, 5760, 240, 240}, targetToolPixmap());
+    imgDummyPicker =
+        image(window, "imgDummyPicker", {2400, 5760, 240, 240}, sampling::targetToolPixmap());
 
     // Popup menu.
     mnuPopUp = new QMenu("PopupMenu", window);

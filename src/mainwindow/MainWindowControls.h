@@ -18,8 +18,12 @@ class QWidget;
 
 namespace tinqua {
 
+namespace history {
 class OwnerDrawComboList;
+}
+namespace sampling {
 class UpDownControl;
+}
 
 struct MainWindowControls {
     // Creates the controls as children of window.
@@ -28,7 +32,7 @@ struct MainWindowControls {
     // Swatch, history button and list.
     QLabel* lblSelColor;
     QPushButton* cmdHistoryAdd;
-    OwnerDrawComboList* odcColors;
+    history::OwnerDrawComboList* odcColors;
 
     // Colour boxes.
     QFrame* Frame2;
@@ -43,7 +47,7 @@ struct MainWindowControls {
     QCheckBox* cbFullSync;
 
     // Drag tools.
-    UpDownControl* UpDown1;
+    sampling::UpDownControl* UpDown1;
     QFrame *frTarget, *frCross;
     QLabel *imgTarget, *imgCross;
     QFrame *shpTarget, *shpCross;

@@ -23,7 +23,7 @@ bool SwatchContrastTip::eventFilter(QObject* watched, QEvent* event) {
 
 void SwatchContrastTip::update() {
     swatch_->setToolTip(
-        QString::fromStdString(ContrastRatio::contrastSummary(swatchColor(swatch_))));
+        QString::fromStdString(ContrastRatio::contrastSummary(platform::swatchColor(swatch_))));
 }
 
 } // namespace tinqua

@@ -206,7 +206,7 @@ void HsbBoxHandler::applyBrightness(double b) {
 }
 
 void HsbBoxHandler::takeColor(ColorRef color) {
-    setSwatchColor(picker_.controls().lblSelColor, color);
+    platform::setSwatchColor(picker_.controls().lblSelColor, color);
     picker_.writeRgbBoxes(color);
 }
 

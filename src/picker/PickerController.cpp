@@ -87,7 +87,7 @@ void PickerController::InitPicker() {
 
 void PickerController::LoadMode(std::int16_t mode) {
     clearBackBuffer();
-    const ColorRef selected = swatchColor(controls_.lblSelColor);
+    const ColorRef selected = platform::swatchColor(controls_.lblSelColor);
     const HSBColor hsb = modColorBox::RGBToHSB(selected);
     const double H = hsb.H;
     const double S = hsb.S;

@@ -142,7 +142,7 @@ void PickerPointerHandler::Form_MouseUp() {
             // The circle is an outline: its centre shows the field itself.
             const ColorRef color = picker_.fieldPixel();
             picker_.writeRgbBoxes(color);
-            setSwatchColor(c.lblSelColor, color);
+            platform::setSwatchColor(c.lblSelColor, color);
             picker_.refreshSelectedColor(color);
             break;
         }
@@ -243,8 +243,8 @@ void PickerPointerHandler::ShowHuePreview(int s, int b) {
         const double toWhite = static_cast<double>((100 - s) * (255 - C)) / 100 + C;
         return std::clamp(roundToInt(toWhite * b / 100), 0, 255);
     };
-    setSwatchColor(picker_.controls().lblSelColor,
-                   makeColorRef(mix(hue.R), mix(hue.G), mix(hue.B)));
+    platform::setSwatchColor(picker_.controls().lblSelColor,
+                             makeColorRef(mix(hue.R), mix(hue.G), mix(hue.B)));
 }
 
 void PickerPointerHandler::clientPosition(const QMouseEvent* event, float& X, float& Y) const {
@@ -266,7 +266,7 @@ void PickerPointerHandler::confineToField() {
 
 void PickerPointerHandler::showSelectedColor(ColorRef color) {
     picker_.writeRgbBoxes(color);
-    setSwatchColor(picker_.controls().lblSelColor, color);
+    platform::setSwatchColor(picker_.controls().lblSelColor, color);
 }
 
 } // namespace tinqua::picker

@@ -5,7 +5,7 @@
 
 #include <QMimeData>
 
-namespace tinqua {
+namespace tinqua::platform {
 
 namespace {
 
@@ -45,4 +45,4 @@ std::optional<ColorRef> colorFromMimeData(const QMimeData* data) {
     return std::nullopt;
 }
 
-} // namespace tinqua
+} // namespace tinqua::platform

@@ -9,7 +9,7 @@
 
 class QMimeData;
 
-namespace tinqua {
+namespace tinqua::platform {
 
 // The data for a colour; the caller owns it.
 QMimeData* colorMimeData(ColorRef color);
@@ -18,4 +18,4 @@ QMimeData* colorMimeData(ColorRef color);
 // "#" and six hexadecimal digits (either case, blanks around allowed).
 std::optional<ColorRef> colorFromMimeData(const QMimeData* data);
 
-} // namespace tinqua
+} // namespace tinqua::platform

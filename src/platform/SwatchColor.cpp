@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 
-namespace tinqua {
+namespace tinqua::platform {
 
 QColor toQColor(ColorRef color) {
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
@@ -30,4 +30,4 @@ void setSwatchColor(QWidget* swatch, ColorRef color) {
     swatch->setAutoFillBackground(true);
 }
 
-} // namespace tinqua
+} // namespace tinqua::platform

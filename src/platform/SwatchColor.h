@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace tinqua {
+namespace tinqua::platform {
 
 // Bitwise channels of a colour value.
 QColor toQColor(ColorRef color);
@@ -21,4 +21,4 @@ ColorRef swatchColor(const QWidget* swatch);
 // Fills the swatch with the colour; channels outside 0..255 are held at the ends.
 void setSwatchColor(QWidget* swatch, ColorRef color);
 
-} // namespace tinqua
+} // namespace tinqua::platform

@@ -6,11 +6,9 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 
-namespace tinqua {
-class UpDownControl;
-}
-
 namespace tinqua::sampling {
+
+class UpDownControl;
 
 struct DragToolControls {
     // "Active Sync": the full update on every sampled move.

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace tinqua {
+namespace tinqua::sampling {
 
 namespace {
 
@@ -103,4 +103,4 @@ QCursor crossToolCursor() {
     return QCursor(crossToolPixmap(), kCrossToolHotSpot.x(), kCrossToolHotSpot.y());
 }
 
-} // namespace tinqua
+} // namespace tinqua::sampling

@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <QPoint>
 
-namespace tinqua {
+namespace tinqua::sampling {
 
 // The pointer images are 32 x 32; the hot spot is the pixel that is sampled.
 constexpr int kToolPointerSize = 32;
@@ -23,4 +23,4 @@ QPixmap crossToolPixmap();
 QCursor targetToolCursor();
 QCursor crossToolCursor();
 
-} // namespace tinqua
+} // namespace tinqua::sampling

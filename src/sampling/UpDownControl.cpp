@@ -3,7 +3,7 @@
 #include <QToolButton>
 #include <algorithm>
 
-namespace tinqua {
+namespace tinqua::sampling {
 
 UpDownControl::UpDownControl(QWidget* parent)
     : QWidget(parent), up_(new QToolButton(this)), down_(new QToolButton(this)) {
@@ -39,4 +39,4 @@ void UpDownControl::resizeEvent(QResizeEvent*) {
     down_->setGeometry(0, half, width(), height() - half);
 }
 
-} // namespace tinqua
+} // namespace tinqua::sampling

@@ -6,7 +6,7 @@
 
 class QToolButton;
 
-namespace tinqua {
+namespace tinqua::sampling {
 
 class UpDownControl : public QWidget {
     Q_OBJECT
@@ -34,4 +34,4 @@ private:
     int max_ = 10;
 };
 
-} // namespace tinqua
+} // namespace tinqua::sampling

@@ -15,7 +15,7 @@ namespace {
 
 QPixmap dragPicture(ColorRef color) {
     QPixmap picture(24, 16);
-    picture.fill(toQColor(color));
+    picture.fill(platform::toQColor(color));
     QPainter painter(&picture);
     painter.setPen(Qt::black);
     painter.drawRect(picture.rect().adjusted(0, 0, -1, -1));
@@ -26,7 +26,7 @@ QPixmap dragPicture(ColorRef color) {
 
 Qt::DropAction startColorDrag(QWidget* source, ColorRef color) {
     auto* drag = new QDrag(source);
-    drag->setMimeData(colorMimeData(color));
+    drag->setMimeData(platform::colorMimeData(color));
     const QPixmap picture = dragPicture(color);
     drag->setPixmap(picture);
     drag->setHotSpot(QPoint(picture.width() / 2, picture.height() / 2));

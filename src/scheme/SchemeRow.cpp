@@ -27,7 +27,7 @@ void SchemeRow::ShowColorScheme(ColorRef color) {
     const auto colors = rowSchemeColors(color);
     for (int i = 0; i < kRowSwatchCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        setSwatchColor(controls_.picColorScheme[index], colors[index]);
+        platform::setSwatchColor(controls_.picColorScheme[index], colors[index]);
     }
 }
 
@@ -41,13 +41,14 @@ void SchemeRow::cmdColorScheme_Click() {
 
 void SchemeRow::cmdLaunch_Click() {
     // The swatch always shows the selected colour.
-    host_.LaunchColorScheme(swatchColor(controls_.lblSelColor));
+    host_.LaunchColorScheme(platform::swatchColor(controls_.lblSelColor));
 }
 
 void SchemeRow::picColorScheme_DblClick(int index) {
     if (index < 0 || index >= kRowSwatchCount)
         return;
-    host_.SetColor(swatchColor(controls_.picColorScheme[static_cast<std::size_t>(index)]));
+    host_.SetColor(
+        platform::swatchColor(controls_.picColorScheme[static_cast<std::size_t>(index)]));
 }
 
 int SchemeRow::swatchIndex(const QObject* object) const {
@@ -66,7 +67,7 @@ void SchemeRow::swatchMouseMove(int index, const QMouseEvent& event) {
         return;
     pressedSwatch_ = -1;
     QLabel* swatch = controls_.picColorScheme[static_cast<std::size_t>(index)];
-    dragStarter_(swatch, swatchColor(swatch));
+    dragStarter_(swatch, platform::swatchColor(swatch));
 }
 
 bool SchemeRow::eventFilter(QObject* watched, QEvent* event) {

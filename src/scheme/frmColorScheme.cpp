@@ -30,7 +30,7 @@ QRect twipsRect(int left, int top, int width, int height) {
 // A small framed cross on the caption strip's grey.
 QPixmap closePicture(QSize size) {
     QPixmap picture(size);
-    picture.fill(toQColor(kCaptionBackColor));
+    picture.fill(platform::toQColor(kCaptionBackColor));
     QPainter painter(&picture);
     const QRect box = picture.rect().adjusted(1, 1, -2, -2);
     painter.setPen(Qt::white);
@@ -60,12 +60,12 @@ frmColorScheme::frmColorScheme()
     // The main window may be in the tray; a closing note never ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(px(kClientWidthTwips), px(kClientHeightTwips));
-    setSwatchColor(this, kBackColor);
+    platform::setSwatchColor(this, kBackColor);
 
     lblCaption_ = new QLabel(QStringLiteral("Color Scheme"), this);
     lblCaption_->setObjectName(QStringLiteral("lblCaption"));
     lblCaption_->setGeometry(twipsRect(0, 0, 3975, 300));
-    setSwatchColor(lblCaption_, kCaptionBackColor);
+    platform::setSwatchColor(lblCaption_, kCaptionBackColor);
     QPalette captionPalette = lblCaption_->palette();
     captionPalette.setColor(QPalette::WindowText, Qt::white);
     lblCaption_->setPalette(captionPalette);
@@ -102,7 +102,7 @@ frmColorScheme::frmColorScheme()
 frmColorScheme::~frmColorScheme() = default;
 
 void frmColorScheme::Form_Load() {
-    setSwatchColor(picScheme_[0], SchemeColor);
+    platform::setSwatchColor(picScheme_[0], SchemeColor);
     FillColorScheme();
 }
 
@@ -110,7 +110,7 @@ void frmColorScheme::FillColorScheme() {
     const auto colors = windowSchemeColors(SchemeColor);
     for (int i = 1; i < kWindowSwatchCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        setSwatchColor(picScheme_[index], colors[index]);
+        platform::setSwatchColor(picScheme_[index], colors[index]);
     }
 }
 

@@ -18,11 +18,11 @@
 #include <filesystem>
 
 using tinqua::ColorRef;
-using tinqua::OwnerDrawComboList;
 using tinqua::history::FileDialogResult;
 using tinqua::history::HistoryList;
 using tinqua::history::HistoryListControls;
 using tinqua::history::HistoryListHost;
+using tinqua::history::OwnerDrawComboList;
 using tinqua::history::RgbTexts;
 using Outcome = FileDialogResult::Outcome;
 

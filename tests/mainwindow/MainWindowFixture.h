@@ -51,7 +51,7 @@ public:
         const auto& c = window->ui;
         return {c.txtRed->text(), c.txtGreen->text(), c.txtBlue->text()};
     }
-    ColorRef swatch() const { return swatchColor(window->ui.lblSelColor); }
+    ColorRef swatch() const { return platform::swatchColor(window->ui.lblSelColor); }
     ColorRef pixel(int x, int y) const {
         const QRgb rgb = window->backBuffer().pixel(x, y);
         return makeColorRef(qRed(rgb), qGreen(rgb), qBlue(rgb));

@@ -265,7 +265,7 @@ void tst_MainWindowKeyboard::historyButtonAddsCurrentColor() {
     const ColorRef color = makeColorRef(1, 22, 255);
     addToHistory(f, makeColorRef(9, 9, 9));
     addToHistory(f, color);
-    OwnerDrawComboList* list = f.ui().odcColors;
+    history::OwnerDrawComboList* list = f.ui().odcColors;
     QCOMPARE(list->ListCount(), 2);
     QCOMPARE(list->ItemText(1), QString("R:1 G:22 B:255"));
     QCOMPARE(list->ItemData(1), color);

@@ -33,7 +33,7 @@ bool shownInWindow(QWidget* control) {
 QList<ColorRef> rowColors(MainWindowFixture& f) {
     QList<ColorRef> colors;
     for (QLabel* swatch : f.ui().picColorScheme)
-        colors << swatchColor(swatch);
+        colors << platform::swatchColor(swatch);
     return colors;
 }
 
@@ -121,11 +121,11 @@ void tst_MainWindowScheme::launchOpensIndependentTopmostWindows() {
         QVERIFY(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(window->parentWidget() == nullptr);
         QCOMPARE(window->SchemeColor, color);
-        QCOMPARE(swatchColor(window->picScheme(0)), color);
+        QCOMPARE(platform::swatchColor(window->picScheme(0)), color);
     }
     // Each keeps its colour when the selection moves on.
     f.w().SetColor(0);
-    QCOMPARE(swatchColor(windows.at(1)->picScheme(0)), color);
+    QCOMPARE(platform::swatchColor(windows.at(1)->picScheme(0)), color);
 
     QPointer<scheme::frmColorScheme> kept = windows.at(1);
     windows.at(0)->close();

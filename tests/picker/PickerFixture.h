@@ -81,7 +81,7 @@ public:
             place(new QCheckBox("Only web colors", this), "chkWeb", {120, 4080, 1485, 195});
         controls.lblSelColor = place(new QLabel(this), "lblSelColor", {4440, 120, 540, 435});
         controls.lblSelColor->setAutoFillBackground(true);
-        setSwatchColor(controls.lblSelColor, makeColorRef(255, 0, 0));
+        platform::setSwatchColor(controls.lblSelColor, makeColorRef(255, 0, 0));
 
         QBitmap empty(32, 32);
         empty.fill(Qt::color0);
@@ -96,7 +96,7 @@ public:
 
     // Makes a colour the swatch colour and repaints the current mode from it.
     void showColor(ColorRef color) {
-        setSwatchColor(controls.lblSelColor, color);
+        platform::setSwatchColor(controls.lblSelColor, color);
         picker->LoadMode(static_cast<std::int16_t>(picker->mode()));
         host.clear();
     }
@@ -109,7 +109,7 @@ public:
         return {controls.txtH->text().toInt(), controls.txtS->text().toInt(),
                 controls.txtB->text().toInt()};
     }
-    ColorRef swatch() const { return swatchColor(controls.lblSelColor); }
+    ColorRef swatch() const { return platform::swatchColor(controls.lblSelColor); }
     // The back buffer's colour at a client pixel.
     ColorRef pixel(int x, int y) const {
         const QRgb rgb = backBuffer.pixel(x, y);

@@ -106,7 +106,7 @@ void tst_PickerController::markersOfEachMode() {
     QFETCH(int, fieldY);
     QFETCH(QList<int>, hsbBoxes);
     PickerWindow window;
-    setSwatchColor(window.controls.lblSelColor, color);
+    platform::setSwatchColor(window.controls.lblSelColor, color);
     if ((window.controls.*button)->isChecked())
         window.picker->LoadMode(PickerController::kHueMode);
     else
@@ -142,7 +142,7 @@ void tst_PickerController::hueEndsOfTheStrip() {
 
 void tst_PickerController::optionButtonsSwitchMode() {
     PickerWindow window;
-    setSwatchColor(window.controls.lblSelColor, makeColorRef(0, 128, 255));
+    platform::setSwatchColor(window.controls.lblSelColor, makeColorRef(0, 128, 255));
     QTest::mouseClick(window.controls.optB, Qt::LeftButton);
     QCOMPARE(window.picker->mode(), PickerController::kBrightnessMode);
     // Brightness field at brightness 1: the top row is the full spectrum.

@@ -36,19 +36,19 @@ public:
         controls.txtGreen = box("txtGreen", {5880, 2400, 405, 285}, "0");
         controls.txtBlue = box("txtBlue", {5880, 2760, 405, 285}, "0");
         controls.txtColorHexRGB = box("txtColorHexRGB", {2880, 4080, 705, 285}, "FF0000");
-        controls.UpDown1 = new UpDownControl(this);
+        controls.UpDown1 = new sampling::UpDownControl(this);
         controls.UpDown1->setObjectName(QStringLiteral("UpDown1"));
         controls.UpDown1->setGeometry(twips(4560, 3480, 360, 510));
         controls.frTarget = frame("frTarget");
         controls.shpTarget = shape(controls.frTarget, "shpTarget");
-        controls.imgTarget = picture(controls.frTarget, "imgTarget", targetToolPixmap());
+        controls.imgTarget = picture(controls.frTarget, "imgTarget", sampling::targetToolPixmap());
         controls.frCross = frame("frCross");
         controls.shpCross = shape(controls.frCross, "shpCross");
-        controls.imgCross = picture(controls.frCross, "imgCross", crossToolPixmap());
+        controls.imgCross = picture(controls.frCross, "imgCross", sampling::crossToolPixmap());
         controls.frCross->hide();
-        controls.imgDummy = picture(this, "imgDummy", targetToolPixmap());
+        controls.imgDummy = picture(this, "imgDummy", sampling::targetToolPixmap());
         controls.imgDummy->setGeometry(twips(720, 5760, 480, 480));
-        controls.imgDummyCross = picture(this, "imgDummyCross", crossToolPixmap());
+        controls.imgDummyCross = picture(this, "imgDummyCross", sampling::crossToolPixmap());
         controls.imgDummyCross->setGeometry(twips(1440, 5760, 480, 480));
         for (QLineEdit* written : {controls.txtColor, controls.txtRed, controls.txtGreen,
                                    controls.txtBlue, controls.txtColorHexRGB}) {

@@ -47,7 +47,7 @@ public:
 
     void SetColor(ColorRef color) override {
         setColorCalls << color;
-        tinqua::setSwatchColor(controls.lblSelColor, color);
+        tinqua::platform::setSwatchColor(controls.lblSelColor, color);
         row->ShowColorScheme(color);
     }
     void LaunchColorScheme(ColorRef color) override {

@@ -8,10 +8,10 @@
 #include <QTest>
 #include <memory>
 
-using tinqua::colorFromMimeData;
-using tinqua::colorMimeData;
 using tinqua::ColorRef;
 using tinqua::makeColorRef;
+using tinqua::platform::colorFromMimeData;
+using tinqua::platform::colorMimeData;
 
 class tst_ColorDrag : public QObject {
     Q_OBJECT

@@ -31,11 +31,11 @@ public:
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override {
-        if (tinqua::colorFromMimeData(event->mimeData()))
+        if (tinqua::platform::colorFromMimeData(event->mimeData()))
             event->acceptProposedAction();
     }
     void dropEvent(QDropEvent* event) override {
-        if (const auto color = tinqua::colorFromMimeData(event->mimeData())) {
+        if (const auto color = tinqua::platform::colorFromMimeData(event->mimeData())) {
             dropped << *color;
             event->acceptProposedAction();
         }

@@ -13,7 +13,7 @@
 
 using tinqua::ColorRef;
 using tinqua::makeColorRef;
-using tinqua::swatchColor;
+using tinqua::platform::swatchColor;
 using tinqua::scheme::frmColorScheme;
 
 namespace {

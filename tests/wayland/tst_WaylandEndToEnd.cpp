@@ -39,7 +39,8 @@ QImage screenshot() {
 // Where the target tool shows on the screen: its opaque pixels, on the
 // white shape behind it, matched exactly.
 std::optional<QPoint> findTargetTool(const QImage& screen) {
-    const QImage tool = tinqua::targetToolPixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage tool =
+        tinqua::sampling::targetToolPixmap().toImage().convertToFormat(QImage::Format_ARGB32);
     QList<QPoint> opaque;
     for (int y = 0; y < tool.height(); ++y)
         for (int x = 0; x < tool.width(); ++x)
@@ -138,7 +139,7 @@ void tst_WaylandEndToEnd::pressPicksThroughThePortal() {
     QTest::qWait(300); // let it settle
     tool = findTargetTool(screenshot());
     QVERIFY(tool);
-    const QPoint centre = *tool + tinqua::kTargetToolHotSpot;
+    const QPoint centre = *tool + tinqua::sampling::kTargetToolHotSpot;
     // A place relative to the target's centre, kept on the screen (xdotool
     // reads a negative number as an option).
     const auto at = [&centre](int dx, int dy) {
