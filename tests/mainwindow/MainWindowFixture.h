@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -38,8 +39,14 @@ public:
 
     ~MainWindowFixture() {
         // Scheme and about windows live on their own; none may reach the next test.
+        // Closing one may delete others (another main window takes its tray
+        // menu with it), so each is looked at only while it still exists.
+        QList<QPointer<QWidget>> others;
         for (QWidget* widget : QApplication::topLevelWidgets())
-            if (widget != window.get() && widget->isWindow() && widget->isVisible())
+            if (widget != window.get())
+                others.append(widget);
+        for (const QPointer<QWidget>& widget : others)
+            if (widget && widget->isWindow() && widget->isVisible())
                 widget->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
