@@ -27,8 +27,14 @@ static double now_ms(void) {
     return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
-/* Milliseconds on the CPU of all threads of pid (first field of each task's schedstat). */
+/* Milliseconds on the CPU of all threads of pid, those that have ended
+ * included: the process's CPU-time clock. Where it cannot be read, the sum of
+ * the threads still running (first field of each task's schedstat). */
 static double cpu_ms(pid_t pid) {
+    clockid_t clock;
+    struct timespec ts;
+    if (clock_getcpuclockid(pid, &clock) == 0 && clock_gettime(clock, &ts) == 0)
+        return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
     char path[64];
     snprintf(path, sizeof path, "/proc/%d/task", (int)pid);
     DIR* dir = opendir(path);

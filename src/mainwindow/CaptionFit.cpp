@@ -82,8 +82,12 @@ void fit(QWidget* control) {
     auto* button = qobject_cast<QPushButton*>(control);
     const int pictureSize = button && !button->icon().isNull() ? button->iconSize().width() : 0;
     QFont font = control->font();
+    // The font's own width first: a font left at any width is drawn unstretched,
+    // and asking for that again by name would load a second, identical face.
+    const int ownStretch =
+        font.stretch() == QFont::AnyStretch ? int(QFont::AnyStretch) : int(QFont::Unstretched);
     for (int size = QFontInfo(font).pixelSize(); size >= kSmallestPixelSize; --size) {
-        for (int stretch : {int(QFont::Unstretched), int(QFont::SemiCondensed)}) {
+        for (int stretch : {ownStretch, int(QFont::SemiCondensed)}) {
             font.setPixelSize(size);
             font.setStretch(stretch);
             control->setFont(font);

@@ -85,6 +85,12 @@ QCursor makeInvisibleCursor() {
 } // namespace
 
 MainWindowControls::MainWindowControls(QWidget* window) {
+    // The design's small dialog font: text fits the boxes as they were drawn.
+    // Set before the controls exist, so none of them lays its text out twice.
+    QFont designFont = window->font();
+    designFont.setPixelSize(11);
+    window->setFont(designFont);
+
     // Swatch, history button and list.
     lblSelColor = label(window, "lblSelColor", {4440, 120, 540, 435}, {});
     lblSelColor->setAutoFillBackground(true);

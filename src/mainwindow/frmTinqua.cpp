@@ -43,10 +43,6 @@ frmTinqua::frmTinqua(StartupOptions options, QWidget* parent)
     : QWidget(parent), ui(this), options_(std::move(options)) {
     setObjectName("frmTinqua");
     setWindowTitle("Tinqua");
-    // The design's small dialog font: text fits the boxes as they were drawn.
-    QFont designFont = font();
-    designFont.setPixelSize(11);
-    setFont(designFont);
     CaptionFit::fitAll(this);
     backBuffer_ = QImage(twipsToPixels(kClientWidthTwips), twipsToPixels(kDesignClientHeightTwips),
                          QImage::Format_RGB32);
