@@ -72,12 +72,29 @@ TINQUA_ROW_INLINE void placeEight(std::uint32_t* line, std::ptrdiff_t pixelsPerL
 
 // Rows straight onto 0xffRRGGBB pixels, row v at window row top + v. Each
 // eight rows are placed as soon as their colours are known, so that working
-// out the next ones overlaps the stores.
+// out the next ones overlaps the stores. Every row takes two cache lines of
+// its own (window rows lie far apart); with Prefetch the lines of the next
+// eight rows are asked for ahead.
+template <bool Prefetch, typename Rows>
+TINQUA_ROW_INLINE void place(Rows& rows, std::uint32_t* topLeft, std::ptrdiff_t pixelsPerLine) {
+    for (int v = 0; v < kStripHeight; v += 8) {
+        std::uint32_t* line = topLeft + v * pixelsPerLine;
+        if (Prefetch && v + 8 < kStripHeight) {
+            for (int k = 8; k < 16; ++k) {
+                picker::prefetchForWrite(line + k * pixelsPerLine);
+                picker::prefetchForWrite(line + k * pixelsPerLine + kStripWidth - 1);
+            }
+        }
+        placeEight(line, pixelsPerLine, rows.next(), std::make_index_sequence<8>{});
+    }
+}
+
 template <typename Rows>
 TINQUA_ROW_INLINE void place(Rows& rows, std::uint32_t* topLeft, std::ptrdiff_t pixelsPerLine) {
-    for (int v = 0; v < kStripHeight; v += 8)
-        placeEight(topLeft + v * pixelsPerLine, pixelsPerLine, rows.next(),
-                   std::make_index_sequence<8>{});
+    if (picker::canPrefetchForWrite())
+        place<true>(rows, topLeft, pixelsPerLine);
+    else
+        place<false>(rows, topLeft, pixelsPerLine);
 }
 
 struct TableRows {
@@ -166,19 +183,6 @@ TINQUA_ROW_INLINE Pixels8 storeRounded8(picker::Doubles4 a, picker::Doubles4 b) 
     return lowHalves(a + shift, b + shift);
 }
 
-// Minus the number of web steps each of eight values reaches (as in
-// storeWebSafe4); 51 times the number is the stored value.
-TINQUA_ROW_INLINE Pixels8 webStepsReached8(const picker::Doubles4& a, const picker::Doubles4& b,
-                                           const picker::WebStepLanes& steps) {
-    picker::Lanes4 x = a >= steps.at[0];
-    picker::Lanes4 y = b >= steps.at[0];
-    for (int k = 1; k < 5; ++k) {
-        x += a >= steps.at[k];
-        y += b >= steps.at[k];
-    }
-    return lowHalves(reinterpret_cast<picker::Doubles4>(x), reinterpret_cast<picker::Doubles4>(y));
-}
-
 // Opaque pixels from the stored bytes, or from minus the web steps reached.
 template <bool Web> TINQUA_ROW_INLINE Pixels8 opaquePixels(const Pixels8& bytes) {
     const Pixels8 opaque = Pixels8{} + kOpaque;
@@ -188,42 +192,119 @@ template <bool Web> TINQUA_ROW_INLINE Pixels8 opaquePixels(const Pixels8& bytes)
         return opaque | bytes;
 }
 
-// Rows of the saturation strip: channel value round(c * f + v) * b.
-template <bool Web> struct SaturationRows {
+// The whole numbers r = round(c * f + v) of the saturation strip.
+struct SaturationBase {
     picker::Doubles4 channel[3];
-    picker::Doubles4 bright;
     picker::Doubles4 rows = {0, 1, 2, 3};
+    picker::Doubles4 four = {4, 4, 4, 4};
     const double* fade = fadeFactors().data();
-    picker::WebStepLanes steps{picker::webSteps()};
 
-    SaturationRows(const double (&rgb)[3], double b) : bright{b, b, b, b} {
-        for (int k = 0; k < 3; ++k)
-            channel[k] = picker::Doubles4{rgb[k], rgb[k], rgb[k], rgb[k]};
+    // With `negate`, the lanes give -c * f - v, exactly the negation.
+    SaturationBase(const double (&rgb)[3], bool negate) {
+        const double sign = negate ? -1.0 : 1.0;
+        for (int k = 0; k < 3; ++k) {
+            const double c = sign * rgb[k];
+            channel[k] = picker::Doubles4{c, c, c, c};
+        }
+        rows *= sign;
+        four *= sign;
     }
 
-    TINQUA_ROW_INLINE Pixels8 next() {
+    // c * f + v of the next eight rows, four and four (|value| < 2^16), for
+    // all three channels; then the rows move on.
+    TINQUA_ROW_INLINE void values(picker::Doubles4 (&first)[3], picker::Doubles4 (&second)[3]) {
         picker::Doubles4 f0, f1;
         std::memcpy(&f0, fade, sizeof f0);
         std::memcpy(&f1, fade + 4, sizeof f1);
         fade += 8;
-        const picker::Doubles4 four = {4, 4, 4, 4};
+        const picker::Doubles4 four =
+            rows[1] > rows[0] ? picker::Doubles4{4, 4, 4, 4} : picker::Doubles4{-4, -4, -4, -4};
         const picker::Doubles4 later = rows + four;
-        Pixels8 bytes = {};
         for (int k = 0; k < 3; ++k) {
-            picker::Doubles4 a = channel[k] * f0 + rows; // |a| < 2^16
-            picker::Doubles4 b = channel[k] * f1 + later;
-            picker::roundSmall4(a);
-            picker::roundSmall4(b);
-            a *= bright;
-            b *= bright;
-            if constexpr (Web)
-                bytes += webStepsReached8(a, b, steps) << (16 - 8 * k);
-            else
-                bytes |= storeRounded8(a, b) << (16 - 8 * k);
+            first[k] = channel[k] * f0 + rows;
+            second[k] = channel[k] * f1 + later;
         }
         rows = later + four;
-        return opaquePixels<Web>(bytes);
     }
+};
+
+// Rows of the saturation strip, channel value round(c * f + v) * b stored
+// by rounding.
+struct SaturationRows : SaturationBase {
+    picker::Doubles4 bright;
+
+    SaturationRows(const double (&rgb)[3], double b)
+        : SaturationBase(rgb, false), bright{b, b, b, b} {}
+
+    TINQUA_ROW_INLINE Pixels8 next() {
+        picker::Doubles4 first[3], second[3];
+        values(first, second);
+        Pixels8 bytes = {};
+#pragma GCC unroll 3
+        for (int k = 0; k < 3; ++k) {
+            picker::roundSmall4(first[k]);
+            picker::roundSmall4(second[k]);
+            bytes |= storeRounded8(first[k] * bright, second[k] * bright) << (16 - 8 * k);
+        }
+        return opaquePixels<false>(bytes);
+    }
+};
+
+// The web-safe saturation strip. r * b (a double product) never falls as the
+// whole number r grows when b >= 0, so it reaches a web step exactly when r
+// reaches a whole-number threshold, found once from that product itself. A
+// negative b is the same with -r and -b (the product is the same), a NaN or
+// zero b reaches no step.
+class WebSaturationRows : SaturationBase {
+public:
+    WebSaturationRows(const double (&rgb)[3], double b) : SaturationBase(rgb, b < 0) {
+        const double positive = b < 0 ? -b : b;
+        const picker::WebSteps& steps = picker::webSteps();
+        for (int i = 0; i < 5; ++i)
+            at_[i] = picker::Lanes8{} + (threshold(steps[i], positive) - 1);
+    }
+
+    TINQUA_ROW_INLINE Pixels8 next() {
+        picker::Doubles4 first[3], second[3];
+        values(first, second);
+        const picker::Doubles4 shift = {kRoundShift, kRoundShift, kRoundShift, kRoundShift};
+        Pixels8 bytes = {};
+#pragma GCC unroll 3
+        for (int k = 0; k < 3; ++k) {
+            const picker::Lanes8 r =
+                reinterpret_cast<picker::Lanes8>(lowHalves(first[k] + shift, second[k] + shift));
+            picker::Lanes8 reached = r > at_[0];
+#pragma GCC unroll 4
+            for (int i = 1; i < 5; ++i)
+                reached += r > at_[i];
+            bytes += reinterpret_cast<Pixels8>(reached) << (16 - 8 * k);
+        }
+        return opaquePixels<true>(bytes);
+    }
+
+private:
+    // Beyond every r: |r| <= 32768 + 255.
+    static constexpr int kBeyond = 40000;
+
+    // The least whole r with r * b >= step, or kBeyond when there is none;
+    // b >= 0 or NaN.
+    static std::int32_t threshold(double step, double b) {
+        const auto reaches = [&](std::int32_t r) { return static_cast<double>(r) * b >= step; };
+        if (!(b > 0))
+            return kBeyond;
+        const double guess = std::ceil(step / b);
+        if (!(guess < kBeyond))
+            return kBeyond;
+        // The guess is within a step or two of the threshold.
+        auto r = static_cast<std::int32_t>(guess);
+        while (r > -kBeyond && reaches(r - 1))
+            --r;
+        while (r < kBeyond && !reaches(r))
+            ++r;
+        return r;
+    }
+
+    picker::Lanes8 at_[5];
 };
 
 // Rows of the brightness strip: channel value round(c * (255 - v) / 255).
@@ -290,9 +371,9 @@ TINQUA_SIMD_CLONES void saturationStrip(StripColors* colors, std::uint32_t* topL
     const double rgb[3] = {static_cast<double>(R), static_cast<double>(G), static_cast<double>(B)};
     const double bright = b;
     if (web)
-        build<SaturationRows<true>>(colors, topLeft, pixelsPerLine, rgb, bright);
+        build<WebSaturationRows>(colors, topLeft, pixelsPerLine, rgb, bright);
     else
-        build<SaturationRows<false>>(colors, topLeft, pixelsPerLine, rgb, bright);
+        build<SaturationRows>(colors, topLeft, pixelsPerLine, rgb, bright);
 }
 
 TINQUA_SIMD_CLONES void brightnessStrip(StripColors* colors, std::uint32_t* topLeft,
