@@ -229,8 +229,13 @@ struct SaturationBase {
 };
 
 // Rows of the saturation strip, channel value round(c * f + v) * b stored
-// by rounding.
-struct SaturationRows : SaturationBase {
+// by rounding. With |b| <= kSmallBright every value is below 2^31 in size,
+// so adding 1.5 * 2^52 leaves it rounded in the low 32 bits and it is held
+// to 0..255 as a whole number (the same as holding first, rounding never
+// falling as the value grows); other b (NaN too) are held as doubles first.
+constexpr double kSmallBright = 1000;
+
+template <bool Small> struct SaturationRows : SaturationBase {
     picker::Doubles4 bright;
 
     SaturationRows(const double (&rgb)[3], double b)
@@ -239,12 +244,23 @@ struct SaturationRows : SaturationBase {
     TINQUA_ROW_INLINE Pixels8 next() {
         picker::Doubles4 first[3], second[3];
         values(first, second);
+        const picker::Doubles4 shift = {kRoundShift, kRoundShift, kRoundShift, kRoundShift};
         Pixels8 bytes = {};
 #pragma GCC unroll 3
         for (int k = 0; k < 3; ++k) {
             picker::roundSmall4(first[k]);
             picker::roundSmall4(second[k]);
-            bytes |= storeRounded8(first[k] * bright, second[k] * bright) << (16 - 8 * k);
+            if constexpr (Small) {
+                picker::Lanes8 whole = reinterpret_cast<picker::Lanes8>(
+                    lowHalves(first[k] * bright + shift, second[k] * bright + shift));
+                const picker::Lanes8 low = {};
+                const picker::Lanes8 high = picker::Lanes8{} + 255;
+                whole = whole > low ? whole : low;
+                whole = whole < high ? whole : high;
+                bytes |= reinterpret_cast<Pixels8>(whole) << (16 - 8 * k);
+            } else {
+                bytes |= storeRounded8(first[k] * bright, second[k] * bright) << (16 - 8 * k);
+            }
         }
         return opaquePixels<false>(bytes);
     }
@@ -372,8 +388,10 @@ TINQUA_SIMD_CLONES void saturationStrip(StripColors* colors, std::uint32_t* topL
     const double bright = b;
     if (web)
         build<WebSaturationRows>(colors, topLeft, pixelsPerLine, rgb, bright);
+    else if (std::fabs(bright) <= kSmallBright)
+        build<SaturationRows<true>>(colors, topLeft, pixelsPerLine, rgb, bright);
     else
-        build<SaturationRows>(colors, topLeft, pixelsPerLine, rgb, bright);
+        build<SaturationRows<false>>(colors, topLeft, pixelsPerLine, rgb, bright);
 }
 
 TINQUA_SIMD_CLONES void brightnessStrip(StripColors* colors, std::uint32_t* topLeft,
