@@ -210,21 +210,22 @@ struct SaturationBase {
         four *= sign;
     }
 
-    // c * f + v of the next eight rows, four and four (|value| < 2^16), for
-    // all three channels; then the rows move on.
-    TINQUA_ROW_INLINE void values(picker::Doubles4 (&first)[3], picker::Doubles4 (&second)[3]) {
-        picker::Doubles4 f0, f1;
+    // The next eight rows' factors, four and four.
+    TINQUA_ROW_INLINE void factors(picker::Doubles4& f0, picker::Doubles4& f1) const {
         std::memcpy(&f0, fade, sizeof f0);
         std::memcpy(&f1, fade + 4, sizeof f1);
+    }
+
+    // c * f + v of channel k for those rows (|value| < 2^16).
+    TINQUA_ROW_INLINE void values(int k, const picker::Doubles4& f0, const picker::Doubles4& f1,
+                                  picker::Doubles4& first, picker::Doubles4& second) const {
+        first = channel[k] * f0 + rows;
+        second = channel[k] * f1 + (rows + four);
+    }
+
+    TINQUA_ROW_INLINE void advance() {
         fade += 8;
-        const picker::Doubles4 four =
-            rows[1] > rows[0] ? picker::Doubles4{4, 4, 4, 4} : picker::Doubles4{-4, -4, -4, -4};
-        const picker::Doubles4 later = rows + four;
-        for (int k = 0; k < 3; ++k) {
-            first[k] = channel[k] * f0 + rows;
-            second[k] = channel[k] * f1 + later;
-        }
-        rows = later + four;
+        rows += four + four;
     }
 };
 
@@ -242,26 +243,29 @@ template <bool Small> struct SaturationRows : SaturationBase {
         : SaturationBase(rgb, false), bright{b, b, b, b} {}
 
     TINQUA_ROW_INLINE Pixels8 next() {
-        picker::Doubles4 first[3], second[3];
-        values(first, second);
+        picker::Doubles4 f0, f1;
+        factors(f0, f1);
         const picker::Doubles4 shift = {kRoundShift, kRoundShift, kRoundShift, kRoundShift};
         Pixels8 bytes = {};
 #pragma GCC unroll 3
         for (int k = 0; k < 3; ++k) {
-            picker::roundSmall4(first[k]);
-            picker::roundSmall4(second[k]);
+            picker::Doubles4 first, second;
+            values(k, f0, f1, first, second);
+            picker::roundSmall4(first);
+            picker::roundSmall4(second);
             if constexpr (Small) {
                 picker::Lanes8 whole = reinterpret_cast<picker::Lanes8>(
-                    lowHalves(first[k] * bright + shift, second[k] * bright + shift));
+                    lowHalves(first * bright + shift, second * bright + shift));
                 const picker::Lanes8 low = {};
                 const picker::Lanes8 high = picker::Lanes8{} + 255;
                 whole = whole > low ? whole : low;
                 whole = whole < high ? whole : high;
                 bytes |= reinterpret_cast<Pixels8>(whole) << (16 - 8 * k);
             } else {
-                bytes |= storeRounded8(first[k] * bright, second[k] * bright) << (16 - 8 * k);
+                bytes |= storeRounded8(first * bright, second * bright) << (16 - 8 * k);
             }
         }
+        advance();
         return opaquePixels<false>(bytes);
     }
 };
@@ -281,20 +285,23 @@ public:
     }
 
     TINQUA_ROW_INLINE Pixels8 next() {
-        picker::Doubles4 first[3], second[3];
-        values(first, second);
+        picker::Doubles4 f0, f1;
+        factors(f0, f1);
         const picker::Doubles4 shift = {kRoundShift, kRoundShift, kRoundShift, kRoundShift};
         Pixels8 bytes = {};
 #pragma GCC unroll 3
         for (int k = 0; k < 3; ++k) {
+            picker::Doubles4 first, second;
+            values(k, f0, f1, first, second);
             const picker::Lanes8 r =
-                reinterpret_cast<picker::Lanes8>(lowHalves(first[k] + shift, second[k] + shift));
+                reinterpret_cast<picker::Lanes8>(lowHalves(first + shift, second + shift));
             picker::Lanes8 reached = r > at_[0];
 #pragma GCC unroll 4
             for (int i = 1; i < 5; ++i)
                 reached += r > at_[i];
             bytes += reinterpret_cast<Pixels8>(reached) << (16 - 8 * k);
         }
+        advance();
         return opaquePixels<true>(bytes);
     }
 
