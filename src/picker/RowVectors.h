@@ -9,6 +9,11 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <cpuid.h>
+#define TINQUA_PREFETCH_FOR_WRITE 1
+#endif
+
 namespace tinqua::picker {
 
 using Pixels8 = std::uint32_t __attribute__((vector_size(32)));
@@ -87,6 +92,29 @@ storeWebSafe4(const double* values, const WebStepLanes& steps, std::int32_t* out
     Ints4 whole;
     storeWebSafe4(v, steps, whole);
     std::memcpy(out, &whole, sizeof whole);
+}
+
+// Asking for a cache line ready to be written (PREFETCHW) before storing to
+// it lets the waits for several lines overlap instead of queueing behind one
+// another. Only where the processor has the instruction.
+inline bool canPrefetchForWrite() {
+#ifdef TINQUA_PREFETCH_FOR_WRITE
+    static const bool has = [] {
+        unsigned a = 0, b = 0, c = 0, d = 0;
+        return __get_cpuid(0x80000001u, &a, &b, &c, &d) != 0 && (c & bit_PRFCHW) != 0;
+    }();
+    return has;
+#else
+    return false;
+#endif
+}
+
+inline __attribute__((always_inline)) void prefetchForWrite(const void* at) {
+#ifdef TINQUA_PREFETCH_FOR_WRITE
+    asm volatile("prefetchw %0" : : "m"(*static_cast<const char*>(at)));
+#else
+    (void)at;
+#endif
 }
 
 } // namespace tinqua::picker

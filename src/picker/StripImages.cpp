@@ -6,7 +6,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <utility>
+
+// The helpers below pass vectors by value; they are all inlined into one
+// build variant, so the calling convention for them never matters.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
 
 namespace tinqua::picker {
 
@@ -37,17 +45,72 @@ void fillBuffer(PixelBuffer& buffer, const StripColors& colors) {
     }
 }
 
-// Rows straight onto 0xffRRGGBB pixels, row v at window row top + v: two
-// stores of eight pixels a row, the second overlapping the first by one.
-TINQUA_SIMD_CLONES void fillPixels(std::uint32_t* topLeft, std::ptrdiff_t pixelsPerLine,
-                                   const StripColors& colors) {
-    for (int v = 0; v < kStripHeight; ++v) {
-        const std::uint32_t c = colors[v];
-        const picker::Pixels8 pixels = {c, c, c, c, c, c, c, c};
+using picker::Pixels8;
+
+// Every colour of a strip is worked out eight rows at a time by a generator
+// whose next() gives rows v .. v + 7 as 0xffRRGGBB pixels, v = 0, 8, ...
+
+// Colours into a row-colour table (for the 24-bit buffers).
+template <typename Rows> TINQUA_ROW_INLINE void collect(Rows& rows, StripColors& colors) {
+    for (int v = 0; v < kStripHeight; v += 8)
+        picker::storePixels(colors.data() + v, rows.next());
+}
+
+// One row of pixels: two stores of eight, the second overlapping the first.
+TINQUA_ROW_INLINE void placeRow(std::uint32_t* line, const Pixels8& pixels) {
+    picker::storePixels(line, pixels);
+    picker::storePixels(line + kStripWidth - 8, pixels);
+}
+
+template <std::size_t... K>
+TINQUA_ROW_INLINE void placeEight(std::uint32_t* line, std::ptrdiff_t pixelsPerLine,
+                                  const Pixels8& colors, std::index_sequence<K...>) {
+    (placeRow(line + K * pixelsPerLine,
+              __builtin_shufflevector(colors, colors, K, K, K, K, K, K, K, K)),
+     ...);
+}
+
+// Rows straight onto 0xffRRGGBB pixels, row v at window row top + v. Each
+// eight rows are placed as soon as their colours are known, so that working
+// out the next ones overlaps the stores. Every row takes two cache lines of
+// its own (window rows lie far apart); with Prefetch the lines of the next
+// eight rows are asked for ahead.
+template <bool Prefetch, typename Rows>
+TINQUA_ROW_INLINE void place(Rows& rows, std::uint32_t* topLeft, std::ptrdiff_t pixelsPerLine) {
+    for (int v = 0; v < kStripHeight; v += 8) {
         std::uint32_t* line = topLeft + v * pixelsPerLine;
-        picker::storePixels(line, pixels);
-        picker::storePixels(line + kStripWidth - 8, pixels);
+        if (Prefetch && v + 8 < kStripHeight) {
+            for (int k = 8; k < 16; ++k) {
+                picker::prefetchForWrite(line + k * pixelsPerLine);
+                picker::prefetchForWrite(line + k * pixelsPerLine + kStripWidth - 1);
+            }
+        }
+        placeEight(line, pixelsPerLine, rows.next(), std::make_index_sequence<8>{});
     }
+}
+
+template <typename Rows>
+TINQUA_ROW_INLINE void place(Rows& rows, std::uint32_t* topLeft, std::ptrdiff_t pixelsPerLine) {
+    if (picker::canPrefetchForWrite())
+        place<true>(rows, topLeft, pixelsPerLine);
+    else
+        place<false>(rows, topLeft, pixelsPerLine);
+}
+
+struct TableRows {
+    const std::uint32_t* at;
+    TINQUA_ROW_INLINE Pixels8 next() {
+        Pixels8 pixels;
+        picker::loadPixels(pixels, at);
+        at += 8;
+        return pixels;
+    }
+};
+
+TINQUA_SIMD_CLONES void placeTable(const StripColors& colors, std::uint32_t* topLeft,
+                                   std::ptrdiff_t pixelsPerLine) {
+    TableRows rows{colors.data()};
+    place(rows, topLeft, pixelsPerLine);
 }
 
 std::uint32_t pixelOf(std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
@@ -97,92 +160,267 @@ const Column& fadeFactors() {
     return factors;
 }
 
-// Four rows at a time: `channel(k, v, out)` gives channel k (red, green,
-// blue) of rows v .. v + 3 as values to store; the stored bytes are put
-// together as pixels.
-template <bool Web, typename Channel>
-TINQUA_ROW_INLINE void stripColors(const Channel& channel, StripColors& colors) {
-    const picker::WebStepLanes steps(picker::webSteps());
-    for (int v = 0; v < kStripHeight; v += 4) {
-        const picker::Pixels4 opaque = {kOpaque, kOpaque, kOpaque, kOpaque};
-        picker::Pixels4 pixels = opaque;
+constexpr double kRoundShift = 6755399441055744.0; // 1.5 * 2^52
+
+// The low 32 bits of each 64-bit lane of a, then of b.
+TINQUA_ROW_INLINE Pixels8 lowHalves(const picker::Doubles4& a, const picker::Doubles4& b) {
+    const Pixels8 x = reinterpret_cast<Pixels8>(a);
+    const Pixels8 y = reinterpret_cast<Pixels8>(b);
+    return __builtin_shufflevector(x, y, 0, 2, 4, 6, 8, 10, 12, 14);
+}
+
+// storedValue<false> of eight values: held to 0..255 (NaN to 0), then
+// rounded half to even by adding 1.5 * 2^52, which leaves the whole number
+// in the low bits.
+TINQUA_ROW_INLINE Pixels8 storeRounded8(picker::Doubles4 a, picker::Doubles4 b) {
+    const picker::Doubles4 zero = {};
+    const picker::Doubles4 top = {255.0, 255.0, 255.0, 255.0};
+    const picker::Doubles4 shift = {kRoundShift, kRoundShift, kRoundShift, kRoundShift};
+    a = a > zero ? a : zero;
+    a = a < top ? a : top;
+    b = b > zero ? b : zero;
+    b = b < top ? b : top;
+    return lowHalves(a + shift, b + shift);
+}
+
+// Opaque pixels from the stored bytes, or from minus the web steps reached.
+template <bool Web> TINQUA_ROW_INLINE Pixels8 opaquePixels(const Pixels8& bytes) {
+    const Pixels8 opaque = Pixels8{} + kOpaque;
+    if constexpr (Web)
+        return opaque | (Pixels8{} - bytes) * 51u;
+    else
+        return opaque | bytes;
+}
+
+// The whole numbers r = round(c * f + v) of the saturation strip.
+struct SaturationBase {
+    picker::Doubles4 channel[3];
+    picker::Doubles4 rows = {0, 1, 2, 3};
+    picker::Doubles4 four = {4, 4, 4, 4};
+    const double* fade = fadeFactors().data();
+
+    // With `negate`, the lanes give -c * f - v, exactly the negation.
+    SaturationBase(const double (&rgb)[3], bool negate) {
+        const double sign = negate ? -1.0 : 1.0;
         for (int k = 0; k < 3; ++k) {
-            picker::Doubles4 value;
-            channel(k, v, value);
-            picker::Ints4 stored;
-            if constexpr (Web)
-                picker::storeWebSafe4(value, steps, stored);
-            else
-                picker::storeRounded4(value, stored);
-            pixels |= reinterpret_cast<picker::Pixels4>(stored) << (16 - 8 * k);
+            const double c = sign * rgb[k];
+            channel[k] = picker::Doubles4{c, c, c, c};
         }
-        std::memcpy(colors.data() + v, &pixels, sizeof pixels);
+        rows *= sign;
+        four *= sign;
     }
-}
 
-template <bool Web>
-TINQUA_ROW_INLINE void saturationColors(StripColors& colors, const double (&rgb)[3],
-                                        double bright) {
-    const Column& fade = fadeFactors();
-    const picker::Doubles4 brightness = {bright, bright, bright, bright};
-    stripColors<Web>(
-        [&](int k, int v, picker::Doubles4& value) {
-            picker::Doubles4 f;
-            std::memcpy(&f, fade.data() + v, sizeof f);
-            const double c = rgb[k];
-            const picker::Doubles4 rows = {double(v), double(v + 1), double(v + 2), double(v + 3)};
-            value = c * f + rows; // |value| < 2^16
-            picker::roundSmall4(value);
-            value *= brightness;
-        },
-        colors);
-}
+    // The next eight rows' factors, four and four.
+    TINQUA_ROW_INLINE void factors(picker::Doubles4& f0, picker::Doubles4& f1) const {
+        std::memcpy(&f0, fade, sizeof f0);
+        std::memcpy(&f1, fade + 4, sizeof f1);
+    }
 
-TINQUA_SIMD_CLONES void saturationColors(StripColors& colors, const double (&rgb)[3], double bright,
-                                         bool web) {
-    if (web)
-        saturationColors<true>(colors, rgb, bright);
+    // c * f + v of channel k for those rows (|value| < 2^16).
+    TINQUA_ROW_INLINE void values(int k, const picker::Doubles4& f0, const picker::Doubles4& f1,
+                                  picker::Doubles4& first, picker::Doubles4& second) const {
+        first = channel[k] * f0 + rows;
+        second = channel[k] * f1 + (rows + four);
+    }
+
+    TINQUA_ROW_INLINE void advance() {
+        fade += 8;
+        rows += four + four;
+    }
+};
+
+// Rows of the saturation strip, channel value round(c * f + v) * b stored
+// by rounding. With |b| <= kSmallBright every value is below 2^31 in size,
+// so adding 1.5 * 2^52 leaves it rounded in the low 32 bits and it is held
+// to 0..255 as a whole number (the same as holding first, rounding never
+// falling as the value grows); other b (NaN too) are held as doubles first.
+constexpr double kSmallBright = 1000;
+
+template <bool Small> struct SaturationRows : SaturationBase {
+    picker::Doubles4 bright;
+
+    SaturationRows(const double (&rgb)[3], double b)
+        : SaturationBase(rgb, false), bright{b, b, b, b} {}
+
+    TINQUA_ROW_INLINE Pixels8 next() {
+        picker::Doubles4 f0, f1;
+        factors(f0, f1);
+        const picker::Doubles4 shift = {kRoundShift, kRoundShift, kRoundShift, kRoundShift};
+        Pixels8 bytes = {};
+#pragma GCC unroll 3
+        for (int k = 0; k < 3; ++k) {
+            picker::Doubles4 first, second;
+            values(k, f0, f1, first, second);
+            picker::roundSmall4(first);
+            picker::roundSmall4(second);
+            if constexpr (Small) {
+                picker::Lanes8 whole = reinterpret_cast<picker::Lanes8>(
+                    lowHalves(first * bright + shift, second * bright + shift));
+                const picker::Lanes8 low = {};
+                const picker::Lanes8 high = picker::Lanes8{} + 255;
+                whole = whole > low ? whole : low;
+                whole = whole < high ? whole : high;
+                bytes |= reinterpret_cast<Pixels8>(whole) << (16 - 8 * k);
+            } else {
+                bytes |= storeRounded8(first * bright, second * bright) << (16 - 8 * k);
+            }
+        }
+        advance();
+        return opaquePixels<false>(bytes);
+    }
+};
+
+// The web-safe saturation strip. r * b (a double product) never falls as the
+// whole number r grows when b >= 0, so it reaches a web step exactly when r
+// reaches a whole-number threshold, found once from that product itself. A
+// negative b is the same with -r and -b (the product is the same), a NaN or
+// zero b reaches no step.
+class WebSaturationRows : SaturationBase {
+public:
+    WebSaturationRows(const double (&rgb)[3], double b) : SaturationBase(rgb, b < 0) {
+        const double positive = b < 0 ? -b : b;
+        const picker::WebSteps& steps = picker::webSteps();
+        for (int i = 0; i < 5; ++i)
+            at_[i] = picker::Lanes8{} + (threshold(steps[i], positive) - 1);
+    }
+
+    TINQUA_ROW_INLINE Pixels8 next() {
+        picker::Doubles4 f0, f1;
+        factors(f0, f1);
+        const picker::Doubles4 shift = {kRoundShift, kRoundShift, kRoundShift, kRoundShift};
+        Pixels8 bytes = {};
+#pragma GCC unroll 3
+        for (int k = 0; k < 3; ++k) {
+            picker::Doubles4 first, second;
+            values(k, f0, f1, first, second);
+            const picker::Lanes8 r =
+                reinterpret_cast<picker::Lanes8>(lowHalves(first + shift, second + shift));
+            picker::Lanes8 reached = r > at_[0];
+#pragma GCC unroll 4
+            for (int i = 1; i < 5; ++i)
+                reached += r > at_[i];
+            bytes += reinterpret_cast<Pixels8>(reached) << (16 - 8 * k);
+        }
+        advance();
+        return opaquePixels<true>(bytes);
+    }
+
+private:
+    // Beyond every r: |r| <= 32768 + 255.
+    static constexpr int kBeyond = 40000;
+
+    // The least whole r with r * b >= step, or kBeyond when there is none;
+    // b >= 0 or NaN.
+    static std::int32_t threshold(double step, double b) {
+        const auto reaches = [&](std::int32_t r) { return static_cast<double>(r) * b >= step; };
+        if (!(b > 0))
+            return kBeyond;
+        const double guess = std::ceil(step / b);
+        if (!(guess < kBeyond))
+            return kBeyond;
+        // The guess is within a step or two of the threshold.
+        auto r = static_cast<std::int32_t>(guess);
+        while (r > -kBeyond && reaches(r - 1))
+            --r;
+        while (r < kBeyond && !reaches(r))
+            ++r;
+        return r;
+    }
+
+    picker::Lanes8 at_[5];
+};
+
+// Rows of the brightness strip: channel value round(c * (255 - v) / 255).
+// With n = c * (255 - v), a whole number, that is floor((n + 127) / 255) (n /
+// 255 is never a half), the same as the double formula for every 16-bit c
+// and every v (checked). Stores hold it to 0..255, the same as holding n to
+// 0 .. 255 * 255 first; then floor(m / 255) for 0 <= m < 2^16 is
+// (m * 0x8081) >> 23. A whole r reaches a web step when r >= ceil(step),
+// i.e. when m >= 255 * ceil(step).
+template <bool Web> struct BrightnessRows {
+    picker::Lanes8 product[3];
+    picker::Lanes8 fall[3];
+    picker::Lanes8 webAt[5];
+
+    explicit BrightnessRows(const std::int32_t (&rgb)[3]) {
+        for (int k = 0; k < 3; ++k) {
+            const std::int32_t c = rgb[k];
+            for (int v = 0; v < 8; ++v)
+                product[k][v] = c * (255 - v);
+            fall[k] = picker::Lanes8{} + 8 * c;
+        }
+        const picker::WebSteps& steps = picker::webSteps();
+        for (int i = 0; i < 5; ++i)
+            webAt[i] =
+                picker::Lanes8{} + (255 * static_cast<std::int32_t>(std::ceil(steps[i])) - 1);
+    }
+
+    TINQUA_ROW_INLINE Pixels8 next() {
+        const picker::Lanes8 low = {};
+        const picker::Lanes8 high = picker::Lanes8{} + 255 * 255;
+        Pixels8 bytes = {};
+        for (int k = 0; k < 3; ++k) {
+            picker::Lanes8 m = product[k] > low ? product[k] : low;
+            m = m < high ? m : high;
+            m += 127;
+            product[k] -= fall[k];
+            if constexpr (Web) {
+                picker::Lanes8 reached = m > webAt[0];
+                for (int i = 1; i < 5; ++i)
+                    reached += m > webAt[i];
+                bytes += reinterpret_cast<Pixels8>(reached) << (16 - 8 * k);
+            } else {
+                bytes |= (reinterpret_cast<Pixels8>(m) * 0x8081u) >> 23 << (16 - 8 * k);
+            }
+        }
+        return opaquePixels<Web>(bytes);
+    }
+};
+
+// Into `colors` when given, else onto the window pixels.
+template <typename Rows, typename... Args>
+TINQUA_ROW_INLINE void build(StripColors* colors, std::uint32_t* topLeft,
+                             std::ptrdiff_t pixelsPerLine, const Args&... args) {
+    Rows rows(args...);
+    if (colors)
+        collect(rows, *colors);
     else
-        saturationColors<false>(colors, rgb, bright);
+        place(rows, topLeft, pixelsPerLine);
 }
 
-// round(c - c * v / 255) for a whole c is the nearest whole number to
-// c * (255 - v) / 255, which is never a half (odd denominator). Both the
-// double formula and c * (255 - v) * (1 / 255) lie far closer to it than to
-// a half, so they round alike (checked for every 16-bit c and every v).
-template <bool Web>
-TINQUA_ROW_INLINE void brightnessColors(StripColors& colors, const double (&rgb)[3]) {
-    const double inverse = 1 / 255.0;
-    stripColors<Web>(
-        [&](int k, int v, picker::Doubles4& value) {
-            const double c = rgb[k];
-            const picker::Doubles4 left = {double(255 - v), double(254 - v), double(253 - v),
-                                           double(252 - v)};
-            value = (c * left) * inverse; // |value| < 2^15
-            picker::roundSmall4(value);
-        },
-        colors);
-}
-
-TINQUA_SIMD_CLONES void brightnessColors(StripColors& colors, const double (&rgb)[3], bool web) {
-    if (web)
-        brightnessColors<true>(colors, rgb);
-    else
-        brightnessColors<false>(colors, rgb);
-}
-
-StripColors saturationStrip(std::int16_t R, std::int16_t G, std::int16_t B, float b,
-                            bool webSafeOnly) {
-    StripColors colors;
+TINQUA_SIMD_CLONES void saturationStrip(StripColors* colors, std::uint32_t* topLeft,
+                                        std::ptrdiff_t pixelsPerLine, std::int16_t R,
+                                        std::int16_t G, std::int16_t B, float b, bool web) {
     const double rgb[3] = {static_cast<double>(R), static_cast<double>(G), static_cast<double>(B)};
-    saturationColors(colors, rgb, b, webSafeOnly);
+    const double bright = b;
+    if (web)
+        build<WebSaturationRows>(colors, topLeft, pixelsPerLine, rgb, bright);
+    else if (std::fabs(bright) <= kSmallBright)
+        build<SaturationRows<true>>(colors, topLeft, pixelsPerLine, rgb, bright);
+    else
+        build<SaturationRows<false>>(colors, topLeft, pixelsPerLine, rgb, bright);
+}
+
+TINQUA_SIMD_CLONES void brightnessStrip(StripColors* colors, std::uint32_t* topLeft,
+                                        std::ptrdiff_t pixelsPerLine, std::int16_t R,
+                                        std::int16_t G, std::int16_t B, bool web) {
+    const std::int32_t rgb[3] = {R, G, B};
+    if (web)
+        build<BrightnessRows<true>>(colors, topLeft, pixelsPerLine, rgb);
+    else
+        build<BrightnessRows<false>>(colors, topLeft, pixelsPerLine, rgb);
+}
+
+StripColors saturationColors(std::int16_t R, std::int16_t G, std::int16_t B, float b,
+                             bool webSafeOnly) {
+    StripColors colors;
+    saturationStrip(&colors, nullptr, 0, R, G, B, b, webSafeOnly);
     return colors;
 }
 
-StripColors brightnessStrip(std::int16_t R, std::int16_t G, std::int16_t B, bool webSafeOnly) {
+StripColors brightnessColors(std::int16_t R, std::int16_t G, std::int16_t B, bool webSafeOnly) {
     StripColors colors;
-    const double rgb[3] = {static_cast<double>(R), static_cast<double>(G), static_cast<double>(B)};
-    brightnessColors(colors, rgb, webSafeOnly);
+    brightnessStrip(&colors, nullptr, 0, R, G, B, webSafeOnly);
     return colors;
 }
 
@@ -200,25 +438,25 @@ PixelBuffer DrawHueStrip(bool webSafeOnly) {
 
 PixelBuffer DrawSaturationStrip(std::int16_t R, std::int16_t G, std::int16_t B, float b,
                                 bool webSafeOnly) {
-    return stripBuffer(saturationStrip(R, G, B, b, webSafeOnly));
+    return stripBuffer(saturationColors(R, G, B, b, webSafeOnly));
 }
 
 PixelBuffer DrawBrightnessStrip(std::int16_t R, std::int16_t G, std::int16_t B, bool webSafeOnly) {
-    return stripBuffer(brightnessStrip(R, G, B, webSafeOnly));
+    return stripBuffer(brightnessColors(R, G, B, webSafeOnly));
 }
 
 void PlaceHueStrip(std::uint32_t* topLeft, std::ptrdiff_t pixelsPerLine, bool webSafeOnly) {
-    fillPixels(topLeft, pixelsPerLine, hueColors(webSafeOnly));
+    placeTable(hueColors(webSafeOnly), topLeft, pixelsPerLine);
 }
 
 void PlaceSaturationStrip(std::uint32_t* topLeft, std::ptrdiff_t pixelsPerLine, std::int16_t R,
                           std::int16_t G, std::int16_t B, float b, bool webSafeOnly) {
-    fillPixels(topLeft, pixelsPerLine, saturationStrip(R, G, B, b, webSafeOnly));
+    saturationStrip(nullptr, topLeft, pixelsPerLine, R, G, B, b, webSafeOnly);
 }
 
 void PlaceBrightnessStrip(std::uint32_t* topLeft, std::ptrdiff_t pixelsPerLine, std::int16_t R,
                           std::int16_t G, std::int16_t B, bool webSafeOnly) {
-    fillPixels(topLeft, pixelsPerLine, brightnessStrip(R, G, B, webSafeOnly));
+    brightnessStrip(nullptr, topLeft, pixelsPerLine, R, G, B, webSafeOnly);
 }
 
 } // namespace tinqua::picker

@@ -15,8 +15,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
+#include <vector>
 
 using namespace tinqua;
 using namespace tinqua::picker;
@@ -144,6 +146,8 @@ private slots:
     void fourAtOnceStoresAgree();
     void stripsMatchPerRowFormulas_data();
     void stripsMatchPerRowFormulas();
+    void placedStripsAtAnyOffset_data();
+    void placedStripsAtAnyOffset();
 
 private:
     QRgb at(int x, int y) const { return image_.pixel(x, y) | 0xff000000u; }
@@ -717,7 +721,11 @@ void tst_PickerRendering::stripsMatchPerRowFormulas_data() {
         const char* w = web ? "web" : "all";
         for (const QList<int>& rgb : {QList<int>{255, 0, 123}, QList<int>{17, 200, 99},
                                       QList<int>{300, -5, 0}, QList<int>{-32768, 32767, 255}}) {
-            for (float b : {1.0f, 0.66f, 0.5f, 0.0f})
+            // Besides the usual brightnesses: out of range, zero of either
+            // sign, the float ends, infinite and NaN.
+            for (float b :
+                 {1.0f, 0.66f, 0.5f, 0.0f, 0.2f, 2.0f, -0.5f, -0.0f, 1e-30f, 3e38f,
+                  std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()})
                 QTest::addRow("saturation %d,%d,%d at %g %s", rgb[0], rgb[1], rgb[2], b, w)
                     << "saturation" << rgb << b << web;
             QTest::addRow("brightness %d,%d,%d %s", rgb[0], rgb[1], rgb[2], w)
@@ -746,11 +754,66 @@ void tst_PickerRendering::stripsMatchPerRowFormulas() {
                                      ? roundHalfEven(cd * toFloat(1 - v / 255.0) + v) * double(b)
                                      : roundHalfEven(cd - cd * v / 255);
             const double stored = web ? snapToWebSafe(value) : roundHalfEven(value);
-            expected << static_cast<int>(std::clamp(stored, 0.0, 255.0));
+            expected << (std::isnan(stored) ? 0 : static_cast<int>(std::clamp(stored, 0.0, 255.0)));
         }
         for (int x = 277; x <= 291; ++x)
             if (rgbAt(x, 10 + v) != expected)
                 QFAIL(qPrintable(QString("pixel %1,%2").arg(x).arg(10 + v)));
+    }
+}
+
+void tst_PickerRendering::placedStripsAtAnyOffset_data() {
+    QTest::addColumn<QString>("strip");
+    QTest::addColumn<int>("pixelsPerLine");
+    for (const char* strip : {"hue", "saturation", "brightness"})
+        for (int pixelsPerLine : {15, 16, 37, 320})
+            QTest::addRow("%s, %d pixels a line", strip, pixelsPerLine)
+                << QString(strip) << pixelsPerLine;
+}
+
+// A strip placed at each of the sixteen pixel positions within a 64-byte
+// line, on lines of several lengths (15: rows touching): every pixel of the
+// rectangle as in the 24-bit buffer, nothing around it written.
+void tst_PickerRendering::placedStripsAtAnyOffset() {
+    QFETCH(QString, strip);
+    QFETCH(int, pixelsPerLine);
+    constexpr std::uint32_t kUntouched = 0x12345678u;
+    for (bool web : {false, true}) {
+        const PixelBuffer buffer = strip == "hue" ? picker::DrawHueStrip(web)
+                                   : strip == "saturation"
+                                       ? picker::DrawSaturationStrip(255, 0, 123, 0.66f, web)
+                                       : picker::DrawBrightnessStrip(200, 100, 50, web);
+        for (int offset = 0; offset < 16; ++offset) {
+            // Lines before and after the strip, and a 64-byte aligned start.
+            const int top = 2, lines = 256 + 4, columns = std::max(pixelsPerLine, 32);
+            std::vector<std::uint32_t> storage(std::size_t(lines) * columns + 16 + 64, kUntouched);
+            auto* base = reinterpret_cast<std::uint32_t*>(
+                (reinterpret_cast<std::uintptr_t>(storage.data()) + 63) & ~std::uintptr_t{63});
+            std::uint32_t* topLeft = base + top * pixelsPerLine + offset;
+            if (strip == "hue")
+                picker::PlaceHueStrip(topLeft, pixelsPerLine, web);
+            else if (strip == "saturation")
+                picker::PlaceSaturationStrip(topLeft, pixelsPerLine, 255, 0, 123, 0.66f, web);
+            else
+                picker::PlaceBrightnessStrip(topLeft, pixelsPerLine, 200, 100, 50, web);
+            for (std::size_t i = 0; i < storage.size(); ++i) {
+                const std::ptrdiff_t from = &storage[i] - topLeft;
+                const std::ptrdiff_t v = from >= 0 ? from / pixelsPerLine : -1;
+                const std::ptrdiff_t x = from >= 0 ? from % pixelsPerLine : -1;
+                std::uint32_t expected = kUntouched;
+                if (v >= 0 && v < 256 && x < 15) {
+                    const std::uint8_t* bgr = buffer.row(int(v)) + 3 * x;
+                    expected = 0xff000000u | std::uint32_t(bgr[2]) << 16 |
+                               std::uint32_t(bgr[1]) << 8 | bgr[0];
+                }
+                if (storage[i] != expected)
+                    QFAIL(qPrintable(QString("offset %1, web %2: row %3, column %4")
+                                         .arg(offset)
+                                         .arg(web)
+                                         .arg(v)
+                                         .arg(x)));
+            }
+        }
     }
 }
 
