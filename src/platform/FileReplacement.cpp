@@ -60,7 +60,9 @@ void removeStaleTemporaries(const fs::path& folder,
         struct stat info {};
         if (::lstat(entry.path().c_str(), &info) != 0 || !S_ISREG(info.st_mode))
             continue;
-        if (now - info.st_mtime >= minimumAge.count())
+        // A file's time can be a little ahead of time(): newer kernels stamp
+        // files from a finer clock. No minimum age means any age.
+        if (minimumAge.count() <= 0 || now - info.st_mtime >= minimumAge.count())
             ::unlink(entry.path().c_str());
     }
 }
