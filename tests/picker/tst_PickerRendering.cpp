@@ -765,10 +765,10 @@ void tst_PickerRendering::stripsMatchPerRowFormulas() {
 void tst_PickerRendering::placedStripsAtAnyOffset_data() {
     QTest::addColumn<QString>("strip");
     QTest::addColumn<int>("pixelsPerLine");
-    for (const char* strip : {"hue", "saturation", "brightness"})
+    for (const QString strip : {"hue", "saturation", "brightness"})
         for (int pixelsPerLine : {15, 16, 37, 320})
-            QTest::addRow("%s, %d pixels a line", strip, pixelsPerLine)
-                << QString(strip) << pixelsPerLine;
+            QTest::addRow("%s, %d pixels a line", qPrintable(strip), pixelsPerLine)
+                << strip << pixelsPerLine;
 }
 
 // A strip placed at each of the sixteen pixel positions within a 64-byte
