@@ -86,7 +86,8 @@ QCursor makeInvisibleCursor() {
 
 MainWindowControls::MainWindowControls(QWidget* window) {
     // The design's small dialog font: text fits the boxes as they were drawn.
-    // Set before the controls exist, so none of them lays its text out twice.
+    // Set before the controls exist: each takes it as it is made, instead of
+    // every control being told of it afterwards.
     QFont designFont = window->font();
     designFont.setPixelSize(11);
     window->setFont(designFont);

@@ -26,7 +26,8 @@ mode_t replacementMode(const std::filesystem::path& target, mode_t fallback);
 bool syncFolder(const std::filesystem::path& folder);
 
 // Removes the files in `folder` whose names `isTemporary` accepts and that
-// were last changed at least `minimumAge` ago. Errors are ignored.
+// were last changed at least `minimumAge` ago (all of them for a zero age).
+// Errors are ignored.
 void removeStaleTemporaries(const std::filesystem::path& folder,
                             const std::function<bool(std::string_view name)>& isTemporary,
                             std::chrono::seconds minimumAge);
