@@ -195,7 +195,7 @@ template <bool Web> TINQUA_ROW_INLINE Pixels8 opaquePixels(const Pixels8& bytes)
 // The whole numbers r = round(c * f + v) of the saturation strip.
 struct SaturationBase {
     picker::Doubles4 channel[3];
-    picker::Doubles4 rows = {0, 1, 2, 3};
+    picker::Doubles4 row = {0, 1, 2, 3}; // the row numbers of four lanes
     picker::Doubles4 four = {4, 4, 4, 4};
     const double* fade = fadeFactors().data();
 
@@ -206,26 +206,25 @@ struct SaturationBase {
             const double c = sign * rgb[k];
             channel[k] = picker::Doubles4{c, c, c, c};
         }
-        rows *= sign;
+        row *= sign;
         four *= sign;
     }
 
-    // The next eight rows' factors, four and four.
-    TINQUA_ROW_INLINE void factors(picker::Doubles4& f0, picker::Doubles4& f1) const {
+    // The next eight rows as pixel bytes: `rows.stored(first, second)` turns
+    // one channel's c * f + v of those rows (|value| < 2^16, four and four)
+    // into its stored values, one a lane (or minus the web steps reached).
+    template <typename Rows> TINQUA_ROW_INLINE Pixels8 nextBytes(const Rows& rows) {
+        picker::Doubles4 f0, f1;
         std::memcpy(&f0, fade, sizeof f0);
         std::memcpy(&f1, fade + 4, sizeof f1);
-    }
-
-    // c * f + v of channel k for those rows (|value| < 2^16).
-    TINQUA_ROW_INLINE void values(int k, const picker::Doubles4& f0, const picker::Doubles4& f1,
-                                  picker::Doubles4& first, picker::Doubles4& second) const {
-        first = channel[k] * f0 + rows;
-        second = channel[k] * f1 + (rows + four);
-    }
-
-    TINQUA_ROW_INLINE void advance() {
+        Pixels8 bytes = {};
+#pragma GCC unroll 3
+        for (int k = 0; k < 3; ++k)
+            bytes += rows.stored(channel[k] * f0 + row, channel[k] * f1 + (row + four))
+                     << (16 - 8 * k);
         fade += 8;
-        rows += four + four;
+        row += four + four;
+        return bytes;
     }
 };
 
@@ -242,31 +241,24 @@ template <bool Small> struct SaturationRows : SaturationBase {
     SaturationRows(const double (&rgb)[3], double b)
         : SaturationBase(rgb, false), bright{b, b, b, b} {}
 
-    TINQUA_ROW_INLINE Pixels8 next() {
-        picker::Doubles4 f0, f1;
-        factors(f0, f1);
-        const picker::Doubles4 shift = {kRoundShift, kRoundShift, kRoundShift, kRoundShift};
-        Pixels8 bytes = {};
-#pragma GCC unroll 3
-        for (int k = 0; k < 3; ++k) {
-            picker::Doubles4 first, second;
-            values(k, f0, f1, first, second);
-            picker::roundSmall4(first);
-            picker::roundSmall4(second);
-            if constexpr (Small) {
-                picker::Lanes8 whole = reinterpret_cast<picker::Lanes8>(
-                    lowHalves(first * bright + shift, second * bright + shift));
-                const picker::Lanes8 low = {};
-                const picker::Lanes8 high = picker::Lanes8{} + 255;
-                whole = whole > low ? whole : low;
-                whole = whole < high ? whole : high;
-                bytes |= reinterpret_cast<Pixels8>(whole) << (16 - 8 * k);
-            } else {
-                bytes |= storeRounded8(first * bright, second * bright) << (16 - 8 * k);
-            }
+    TINQUA_ROW_INLINE Pixels8 next() { return opaquePixels<false>(nextBytes(*this)); }
+
+    // The stored values of round(value) * b.
+    TINQUA_ROW_INLINE Pixels8 stored(picker::Doubles4 first, picker::Doubles4 second) const {
+        picker::roundSmall4(first);
+        picker::roundSmall4(second);
+        if constexpr (Small) {
+            const picker::Doubles4 shift = {kRoundShift, kRoundShift, kRoundShift, kRoundShift};
+            picker::Lanes8 whole = reinterpret_cast<picker::Lanes8>(
+                lowHalves(first * bright + shift, second * bright + shift));
+            const picker::Lanes8 low = {};
+            const picker::Lanes8 high = picker::Lanes8{} + 255;
+            whole = whole > low ? whole : low;
+            whole = whole < high ? whole : high;
+            return reinterpret_cast<Pixels8>(whole);
+        } else {
+            return storeRounded8(first * bright, second * bright);
         }
-        advance();
-        return opaquePixels<false>(bytes);
     }
 };
 
@@ -284,25 +276,19 @@ public:
             at_[i] = picker::Lanes8{} + (threshold(steps[i], positive) - 1);
     }
 
-    TINQUA_ROW_INLINE Pixels8 next() {
-        picker::Doubles4 f0, f1;
-        factors(f0, f1);
+    TINQUA_ROW_INLINE Pixels8 next() { return opaquePixels<true>(nextBytes(*this)); }
+
+    // Minus the web steps each r = round(value) reaches.
+    TINQUA_ROW_INLINE Pixels8 stored(const picker::Doubles4& first,
+                                     const picker::Doubles4& second) const {
         const picker::Doubles4 shift = {kRoundShift, kRoundShift, kRoundShift, kRoundShift};
-        Pixels8 bytes = {};
-#pragma GCC unroll 3
-        for (int k = 0; k < 3; ++k) {
-            picker::Doubles4 first, second;
-            values(k, f0, f1, first, second);
-            const picker::Lanes8 r =
-                reinterpret_cast<picker::Lanes8>(lowHalves(first + shift, second + shift));
-            picker::Lanes8 reached = r > at_[0];
+        const picker::Lanes8 r =
+            reinterpret_cast<picker::Lanes8>(lowHalves(first + shift, second + shift));
+        picker::Lanes8 reached = r > at_[0];
 #pragma GCC unroll 4
-            for (int i = 1; i < 5; ++i)
-                reached += r > at_[i];
-            bytes += reinterpret_cast<Pixels8>(reached) << (16 - 8 * k);
-        }
-        advance();
-        return opaquePixels<true>(bytes);
+        for (int i = 1; i < 5; ++i)
+            reached += r > at_[i];
+        return reinterpret_cast<Pixels8>(reached);
     }
 
 private:
