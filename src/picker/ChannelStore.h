@@ -58,6 +58,22 @@ inline const WebSteps& webSteps() {
     return steps;
 }
 
+// The least whole r in lo..hi for which reaches(r) holds, hi + 1 when none
+// does; reaches must never turn false again as r grows. The search starts
+// at `guess` (any double, NaN too), so a close guess makes it a step or two.
+template <typename Reaches>
+inline std::int32_t leastReaching(std::int32_t lo, std::int32_t hi, double guess,
+                                  const Reaches& reaches) {
+    std::int32_t r = !(guess > lo)   ? lo
+                     : !(guess < hi) ? hi
+                                     : static_cast<std::int32_t>(std::ceil(guess));
+    while (r > lo && reaches(r - 1))
+        --r;
+    while (r <= hi && !reaches(r))
+        ++r;
+    return r;
+}
+
 // storedValue as a double, for loops over doubles; `steps` is webSteps(),
 // read once outside the loop. NaN passes no step and stores 0.
 template <bool WebSafeOnly> inline double storedDouble(double value, const WebSteps& steps) {

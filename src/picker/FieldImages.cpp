@@ -7,6 +7,12 @@
 #include <array>
 #include <cstring>
 
+// The helpers below pass vectors by value; they are all inlined into one
+// build variant, so the calling convention for them never matters.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+
 namespace tinqua::picker {
 
 namespace {
@@ -68,36 +74,91 @@ constexpr int rowOfJ(int j) {
     return kFieldSize - 1 - j;
 }
 
-// The stored ramp of one row for the rising and falling bases, both listed
-// from the last base down to the first: the fields are shown mirrored, so a
-// segment meets the window's columns last base first. `value` maps a base
-// ramp0 to the ramp channel's value.
-template <bool Web>
-TINQUA_ROW_INLINE void storeRun(const double (&values)[kRunLength],
-                                const picker::WebStepLanes& steps,
-                                std::uint32_t (&out)[kRunLength]) {
-    std::int32_t stored[kRunLength];
-    if constexpr (Web) {
-        for (int m = 0; m < kRunLength; m += 4)
-            picker::storeWebSafe4(values + m, steps, stored + m);
-    } else {
-        for (int m = 0; m < kRunLength; m += 4)
-            picker::storeRounded4(values + m, stored + m);
+// A row's ramp values for all 88 bases, the rising run and then the falling
+// one, eight at a time. A group of eight is worked out as two halves of four
+// doubles whose low words, interleaved, give the eight in order (see
+// lowWords), so the bases are listed here in that interleaved order.
+constexpr int kRampValues = 2 * kRunLength;
+constexpr int kGroups = kRampValues / 8;
+constexpr std::array<double, kRampValues> groupedBases() {
+    constexpr int order[8] = {0, 1, 4, 5, 2, 3, 6, 7};
+    std::array<double, kRampValues> out{};
+    for (int m = 0; m < kRampValues; ++m) {
+        const int source = m - m % 8 + order[m % 8];
+        out[m] = source < kRunLength ? kRisingBases[source] : kFallingBases[source - kRunLength];
     }
-    std::memcpy(out, stored, sizeof stored);
+    return out;
+}
+constexpr std::array<double, kRampValues> kGroupedBases = groupedBases();
+
+using picker::Doubles4;
+using picker::Lanes8;
+using picker::Pixels8;
+
+constexpr double kRoundShift = 6755399441055744.0; // 1.5 * 2^52
+
+TINQUA_ROW_INLINE Doubles4 splat(double value) {
+    return Doubles4{value, value, value, value};
 }
 
-template <bool Web, typename Value>
-TINQUA_ROW_INLINE void rampRuns(const Value& value, const picker::WebStepLanes& steps,
-                                std::uint32_t (&rising)[kRunLength],
-                                std::uint32_t (&falling)[kRunLength]) {
-    double up[kRunLength], down[kRunLength];
-    for (int m = 0; m < kRunLength; ++m)
-        up[m] = value(kRisingBases[m]);
-    for (int m = 0; m < kRunLength; ++m)
-        down[m] = value(kFallingBases[m]);
-    storeRun<Web>(up, steps, rising);
-    storeRun<Web>(down, steps, falling);
+// The low 32 bits of the lanes of a and b as {a0, a1, b0, b1, a2, a3, b2, b3}
+// (one in-lane shuffle).
+TINQUA_ROW_INLINE Pixels8 lowWords(const Doubles4& a, const Doubles4& b) {
+    const Pixels8 x = reinterpret_cast<Pixels8>(a);
+    const Pixels8 y = reinterpret_cast<Pixels8>(b);
+    return __builtin_shufflevector(x, y, 0, 2, 8, 10, 4, 6, 12, 14);
+}
+
+// storedValue<false> of four values, left as the whole number in the low
+// word of each lane: held to 0..255 first (NaN to 0), then rounded by adding
+// 1.5 * 2^52.
+TINQUA_ROW_INLINE Doubles4 roundedInLowWords(Doubles4 v) {
+    const Doubles4 zero = {};
+    v = v > zero ? v : zero;
+    v = v < splat(255) ? v : splat(255);
+    return v + splat(kRoundShift);
+}
+
+// The stored web-safe value of eight whole numbers r whose values reach the
+// web steps exactly from r > reachedAbove[k] on: 51 for every step reached.
+TINQUA_ROW_INLINE Pixels8 webBytes(const Lanes8& r, const Lanes8 (&reachedAbove)[5]) {
+    Lanes8 reached = r > reachedAbove[0];
+#pragma GCC unroll 4
+    for (int k = 1; k < 5; ++k)
+        reached += r > reachedAbove[k];
+    return reinterpret_cast<Pixels8>(-reached) * 51u;
+}
+
+// Every base's stored ramp value of one row into `out`, in run order:
+// `group(a, b)` gives eight of them from their two halves of bases.
+template <typename Group>
+TINQUA_ROW_INLINE void rampGroups(std::uint32_t* __restrict out, const Group& group) {
+#pragma GCC unroll 11
+    for (int k = 0; k < kGroups; ++k) {
+        Doubles4 a, b;
+        std::memcpy(&a, kGroupedBases.data() + 8 * k, sizeof a);
+        std::memcpy(&b, kGroupedBases.data() + 8 * k + 4, sizeof b);
+        picker::storePixels(out + 8 * k, group(a, b));
+    }
+}
+
+// The whole numbers r of the ramps (and -r) stay within these bounds.
+constexpr std::int32_t kLeastRamp = -272, kMostRamp = 272;
+
+// r > reachedAbove[k] from the least r in bounds whose `reaches(r, step)`
+// holds for web step k (none: beyond the bounds); the caller's values must
+// never fall as r grows.
+template <typename Guess, typename Reaches>
+TINQUA_ROW_INLINE void stepThresholds(const Guess& guess, const Reaches& reaches,
+                                      Lanes8 (&reachedAbove)[5]) {
+    const picker::WebSteps& steps = picker::webSteps();
+    for (int k = 0; k < 5; ++k) {
+        const double step = steps[k];
+        const std::int32_t least = picker::leastReaching(
+            kLeastRamp, kMostRamp, guess(step),
+            [&](std::int32_t r) TINQUA_LAMBDA_INLINE { return reaches(r, step); });
+        reachedAbove[k] = Lanes8{} + (least - 1);
+    }
 }
 
 constexpr int shiftOf(const HueSegment& segment, Role role) {
@@ -131,9 +192,8 @@ TINQUA_ROW_INLINE void segmentPixels(std::uint32_t* __restrict out, std::uint32_
 }
 
 TINQUA_ROW_INLINE void segmentedRow(std::uint32_t* __restrict out, std::uint32_t maxByte,
-                                    std::uint32_t minByte,
-                                    const std::uint32_t (&rising)[kRunLength],
-                                    const std::uint32_t (&falling)[kRunLength]) {
+                                    std::uint32_t minByte, const std::uint32_t* rising,
+                                    const std::uint32_t* falling) {
     segmentPixels<5>(out, maxByte, minByte, rising, falling);
     segmentPixels<4>(out, maxByte, minByte, rising, falling);
     segmentPixels<3>(out, maxByte, minByte, rising, falling);
@@ -285,22 +345,96 @@ TINQUA_ROW_INLINE void buildHueRows(const Sink& sink, const double (&color)[3], 
     }
 }
 
+// The max and min bytes of a row.
+struct HeldBytes {
+    std::uint32_t max;
+    std::uint32_t min;
+};
+
+// The rows of a saturation or brightness field: `ramp(j, out)` works out the
+// stored ramp values of row j, `held(j)` its max and min bytes. Each row's
+// ramp values are worked out one row ahead, so that the segments read them
+// back long after they were written.
+template <typename Sink, typename Ramp, typename Held>
+TINQUA_ROW_INLINE void segmentedRows(const Sink& sink, const Ramp& ramp, const Held& held) {
+    alignas(32) std::uint32_t runs[2][kRampValues];
+    ramp(0, runs[0]);
+    for (int j = 0; j < kFieldSize; ++j) {
+        if (j + 1 < kFieldSize)
+            ramp(j + 1, runs[(j + 1) & 1]);
+        const std::uint32_t* row = runs[j & 1];
+        const HeldBytes bytes = held(j);
+        segmentedRow(sink.row(j), bytes.max, bytes.min, row, row + kRunLength);
+        sink.done(j, true);
+    }
+}
+
+// Saturation mode, row j: V = 255 - j, r = round(ramp0 * g) and the ramp
+// value unsat * (V - r) + r.
 template <bool Web, typename Sink>
 TINQUA_ROW_INLINE void saturationRows(const Sink& sink, double s) {
-    const picker::WebStepLanes steps(picker::webSteps());
     const double unsat = 1 - s;
-    for (int j = 0; j < kFieldSize; ++j) {
+    const auto held = [unsat](int j) TINQUA_LAMBDA_INLINE {
         const int V = 255 - j;
-        const double g = 1 - j / 255.0;
-        auto value = [&](double ramp0) {
-            const double r = roundHalfEven(ramp0 * g);
-            return unsat * (V - r) + r;
-        };
-        std::uint32_t rising[kRunLength], falling[kRunLength];
-        rampRuns<Web>(value, steps, rising, falling);
-        segmentedRow(sink.row(j), picker::store<Web>(V), picker::store<Web>(unsat * V), rising,
-                     falling);
-        sink.done(j, true);
+        return HeldBytes{picker::store<Web>(V), picker::store<Web>(unsat * V)};
+    };
+    // The ramp values of four bases.
+    const auto values = [unsat](Doubles4 ramp0, const Doubles4& g, const Doubles4& V)
+                            TINQUA_LAMBDA_INLINE {
+                                Doubles4 r = ramp0 * g;
+                                picker::roundSmall4(r);
+                                return splat(unsat) * (V - r) + r;
+                            };
+    if constexpr (!Web) {
+        segmentedRows(
+            sink,
+            [&](int j, std::uint32_t* out) TINQUA_LAMBDA_INLINE {
+                const Doubles4 g = splat(1 - j / 255.0), V = splat(255 - j);
+                rampGroups(out, [&](const Doubles4& a, const Doubles4& b) TINQUA_LAMBDA_INLINE {
+                    return lowWords(roundedInLowWords(values(a, g, V)),
+                                    roundedInLowWords(values(b, g, V)));
+                });
+            },
+            held);
+    } else if (s >= 0 && s <= 1) {
+        // With unsat in 0..1 the value never falls as r grows (it moves by
+        // 1 - unsat a step), so each row reaches a web step from a whole r on.
+        const double perStep = 1 / (1 - unsat);
+        segmentedRows(
+            sink,
+            [&](int j, std::uint32_t* out) TINQUA_LAMBDA_INLINE {
+                const double V = 255 - j;
+                Lanes8 reachedAbove[5];
+                stepThresholds([&](double step)
+                                   TINQUA_LAMBDA_INLINE { return (step - unsat * V) * perStep; },
+                               [&](std::int32_t r, double step) TINQUA_LAMBDA_INLINE {
+                                   const double rd = r;
+                                   return unsat * (V - rd) + rd >= step;
+                               },
+                               reachedAbove);
+                const Doubles4 g = splat(1 - j / 255.0);
+                rampGroups(out, [&](const Doubles4& a, const Doubles4& b) TINQUA_LAMBDA_INLINE {
+                    const Pixels8 r =
+                        lowWords(a * g + splat(kRoundShift), b * g + splat(kRoundShift));
+                    return webBytes(reinterpret_cast<Lanes8>(r), reachedAbove);
+                });
+            },
+            held);
+    } else {
+        // Out-of-range saturation: the values compared with the steps one by one.
+        const picker::WebStepLanes steps(picker::webSteps());
+        segmentedRows(
+            sink,
+            [&](int j, std::uint32_t* out) TINQUA_LAMBDA_INLINE {
+                const Doubles4 g = splat(1 - j / 255.0), V = splat(255 - j);
+                rampGroups(out, [&](const Doubles4& a, const Doubles4& b) TINQUA_LAMBDA_INLINE {
+                    Doubles4 first, second;
+                    picker::webSafe4(values(a, g, V), steps, first);
+                    picker::webSafe4(values(b, g, V), steps, second);
+                    return lowWords(first + splat(kRoundShift), second + splat(kRoundShift));
+                });
+            },
+            held);
     }
 }
 
@@ -312,17 +446,49 @@ TINQUA_ROW_INLINE void buildSaturationRows(const Sink& sink, double s, bool web)
         saturationRows<false>(sink, s);
 }
 
+// Brightness mode, row j: r = round(ramp0 * f + j) and the ramp value r * b.
 template <bool Web, typename Sink>
 TINQUA_ROW_INLINE void brightnessRows(const Sink& sink, double b) {
-    const picker::WebStepLanes steps(picker::webSteps());
     const std::uint32_t maxByte = picker::store<Web>(255 * b);
-    for (int j = 0; j < kFieldSize; ++j) {
-        const double f = 1 - j / 255.0;
-        auto value = [&](double ramp0) { return roundHalfEven(ramp0 * f + j) * b; };
-        std::uint32_t rising[kRunLength], falling[kRunLength];
-        rampRuns<Web>(value, steps, rising, falling);
-        segmentedRow(sink.row(j), maxByte, picker::store<Web>(j * b), rising, falling);
-        sink.done(j, true);
+    const auto held = [&](int j) TINQUA_LAMBDA_INLINE {
+        return HeldBytes{maxByte, picker::store<Web>(j * b)};
+    };
+    // r + 1.5 * 2^52 for four bases: r in the low words.
+    const auto shiftedR = [](const Doubles4& ramp0, const Doubles4& f, const Doubles4& j)
+                              TINQUA_LAMBDA_INLINE { return ramp0 * f + j + splat(kRoundShift); };
+    if constexpr (!Web) {
+        segmentedRows(
+            sink,
+            [&](int j, std::uint32_t* out) TINQUA_LAMBDA_INLINE {
+                const Doubles4 f = splat(1 - j / 255.0), jj = splat(j);
+                rampGroups(out, [&](const Doubles4& a, const Doubles4& c) TINQUA_LAMBDA_INLINE {
+                    const Doubles4 shift = splat(kRoundShift);
+                    return lowWords(roundedInLowWords((shiftedR(a, f, jj) - shift) * splat(b)),
+                                    roundedInLowWords((shiftedR(c, f, jj) - shift) * splat(b)));
+                });
+            },
+            held);
+    } else {
+        // r * b never falls as r grows when b >= 0; for b < 0 it is (-r) * (-b).
+        const bool negative = b < 0;
+        const double size = negative ? -b : b;
+        Lanes8 reachedAbove[5];
+        stepThresholds([&](double step) TINQUA_LAMBDA_INLINE { return step / size; },
+                       [&](std::int32_t r, double step)
+                           TINQUA_LAMBDA_INLINE { return r * size >= step; },
+                       reachedAbove);
+        const Lanes8 sign = Lanes8{} + (negative ? -1 : 0);
+        segmentedRows(
+            sink,
+            [&](int j, std::uint32_t* out) TINQUA_LAMBDA_INLINE {
+                const Doubles4 f = splat(1 - j / 255.0), jj = splat(j);
+                rampGroups(out, [&](const Doubles4& a, const Doubles4& c) TINQUA_LAMBDA_INLINE {
+                    const Lanes8 r =
+                        reinterpret_cast<Lanes8>(lowWords(shiftedR(a, f, jj), shiftedR(c, f, jj)));
+                    return webBytes((r ^ sign) - sign, reachedAbove);
+                });
+            },
+            held);
     }
 }
 

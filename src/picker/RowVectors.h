@@ -71,17 +71,23 @@ struct WebStepLanes {
     }
 };
 
-// storedValue<true> of four values at once, into `out`: 51 for every web step
-// the value reaches. Only compares and adds; a NaN reaches none.
-inline __attribute__((always_inline)) void storeWebSafe4(const Doubles4& v,
-                                                         const WebStepLanes& steps, Ints4& out) {
+// storedValue<true> of four values at once: 51 for every web step the value
+// reaches. Only compares and adds; a NaN reaches none.
+inline __attribute__((always_inline)) void webSafe4(const Doubles4& v, const WebStepLanes& steps,
+                                                    Doubles4& stored) {
     constexpr std::int64_t fiftyOne = std::bit_cast<std::int64_t>(51.0);
     const Lanes4 unit = {fiftyOne, fiftyOne, fiftyOne, fiftyOne};
-    Doubles4 stored = reinterpret_cast<Doubles4>((v >= steps.at[0]) & unit);
+    stored = reinterpret_cast<Doubles4>((v >= steps.at[0]) & unit);
     stored += reinterpret_cast<Doubles4>((v >= steps.at[1]) & unit);
     stored += reinterpret_cast<Doubles4>((v >= steps.at[2]) & unit);
     stored += reinterpret_cast<Doubles4>((v >= steps.at[3]) & unit);
     stored += reinterpret_cast<Doubles4>((v >= steps.at[4]) & unit);
+}
+
+inline __attribute__((always_inline)) void storeWebSafe4(const Doubles4& v,
+                                                         const WebStepLanes& steps, Ints4& out) {
+    Doubles4 stored;
+    webSafe4(v, steps, stored);
     out = __builtin_convertvector(stored, Ints4);
 }
 

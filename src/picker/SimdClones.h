@@ -5,8 +5,8 @@
 // processor runs; elsewhere there is the one portable build. AVX2 alone brings no fused
 // multiply-add, so every product is rounded before the addition, exactly as in the portable build.
 // Defining TINQUA_NO_SIMD_CLONES builds the portable form only. The helpers of such a loop are
-// marked TINQUA_ROW_INLINE so they are built into each variant instead of being called in their
-// portable form.
+// marked TINQUA_ROW_INLINE (lambdas TINQUA_LAMBDA_INLINE) so they are built into each variant
+// instead of being called in their portable form.
 
 #if defined(__x86_64__) && defined(__linux__) && (defined(__GNUC__) || defined(__clang__)) &&      \
     !defined(TINQUA_NO_SIMD_CLONES)
@@ -17,6 +17,8 @@
 
 #if defined(__GNUC__) || defined(__clang__)
 #define TINQUA_ROW_INLINE inline __attribute__((always_inline))
+#define TINQUA_LAMBDA_INLINE __attribute__((always_inline))
 #else
 #define TINQUA_ROW_INLINE inline
+#define TINQUA_LAMBDA_INLINE
 #endif

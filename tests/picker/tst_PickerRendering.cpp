@@ -60,7 +60,7 @@ int ramp0(int i) {
 
 int stored(double v, bool web) {
     const double s = web ? 51 * roundHalfEven(v / 51) : roundHalfEven(v);
-    return s < 0 ? 0 : static_cast<int>(s);
+    return std::isnan(s) ? 0 : static_cast<int>(std::clamp(s, 0.0, 255.0));
 }
 
 QList<int> expectedSegmented(int x, double maxV, double minV, double rampV, bool web) {
@@ -271,9 +271,12 @@ void tst_PickerRendering::fieldsMatchPerPixelFormulas_data() {
     QTest::addColumn<bool>("web");
     for (bool web : {false, true}) {
         const char* w = web ? "web" : "all";
-        for (float b : {1.0f, 0.57f, 0.5f, 0.0f})
+        // Besides the usual values: out of range either way, NaN, and a
+        // saturation so small that every row is nearly flat.
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        for (float b : {1.0f, 0.57f, 0.5f, 0.0f, 2.0f, -0.5f, nan})
             QTest::addRow("brightness %g %s", b, w) << "brightness" << b << QList<int>{} << web;
-        for (float s : {1.0f, 0.99f, 0.5f, 0.0f})
+        for (float s : {1.0f, 0.99f, 0.5f, 0.0f, 1e-7f, 2.0f, -0.5f, nan})
             QTest::addRow("saturation %g %s", s, w) << "saturation" << s << QList<int>{} << web;
         for (const QList<int>& hue : {QList<int>{255, 0, 0}, QList<int>{255, 0, 123},
                                       QList<int>{51, 255, 0}, QList<int>{17, 200, 99}})
