@@ -1,17 +1,17 @@
 #include "FieldImages.h"
 
+// The helpers below pass vectors by value; they are all inlined into one
+// build variant, so the calling convention for them never matters.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+
 #include "ChannelStore.h"
 #include "RowVectors.h"
 #include "SimdClones.h"
 
 #include <array>
 #include <cstring>
-
-// The helpers below pass vectors by value; they are all inlined into one
-// build variant, so the calling convention for them never matters.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wpsabi"
-#endif
 
 namespace tinqua::picker {
 
@@ -92,32 +92,12 @@ constexpr std::array<double, kRampValues> groupedBases() {
 constexpr std::array<double, kRampValues> kGroupedBases = groupedBases();
 
 using picker::Doubles4;
+using picker::kRoundShift;
 using picker::Lanes8;
+using picker::lowWords;
 using picker::Pixels8;
-
-constexpr double kRoundShift = 6755399441055744.0; // 1.5 * 2^52
-
-TINQUA_ROW_INLINE Doubles4 splat(double value) {
-    return Doubles4{value, value, value, value};
-}
-
-// The low 32 bits of the lanes of a and b as {a0, a1, b0, b1, a2, a3, b2, b3}
-// (one in-lane shuffle).
-TINQUA_ROW_INLINE Pixels8 lowWords(const Doubles4& a, const Doubles4& b) {
-    const Pixels8 x = reinterpret_cast<Pixels8>(a);
-    const Pixels8 y = reinterpret_cast<Pixels8>(b);
-    return __builtin_shufflevector(x, y, 0, 2, 8, 10, 4, 6, 12, 14);
-}
-
-// storedValue<false> of four values, left as the whole number in the low
-// word of each lane: held to 0..255 first (NaN to 0), then rounded by adding
-// 1.5 * 2^52.
-TINQUA_ROW_INLINE Doubles4 roundedInLowWords(Doubles4 v) {
-    const Doubles4 zero = {};
-    v = v > zero ? v : zero;
-    v = v < splat(255) ? v : splat(255);
-    return v + splat(kRoundShift);
-}
+using picker::roundedInLowWords;
+using picker::splat;
 
 // The stored web-safe value of eight whole numbers r whose values reach the
 // web steps exactly from r > reachedAbove[k] on: 51 for every step reached.

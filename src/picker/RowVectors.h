@@ -62,6 +62,43 @@ inline __attribute__((always_inline)) void storeRounded4(const double* values, s
     std::memcpy(out, &whole, sizeof whole);
 }
 
+// Helpers returning vectors, for the row loops only: all inlined into each
+// build variant, so the calling convention for them never matters.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+inline __attribute__((always_inline)) Doubles4 splat(double value) {
+    return Doubles4{value, value, value, value};
+}
+
+// Adding it to a double below 2^51 in size rounds it to a whole number (as
+// nearbyint does) and leaves that number in the low 32 bits (for sizes below
+// 2^31).
+constexpr double kRoundShift = 6755399441055744.0; // 1.5 * 2^52
+
+// The low 32 bits of the lanes of a and b as {a0, a1, b0, b1, a2, a3, b2, b3}
+// (one in-lane shuffle): eight values in order come from a = {0, 1, 4, 5} and
+// b = {2, 3, 6, 7}.
+inline __attribute__((always_inline)) Pixels8 lowWords(const Doubles4& a, const Doubles4& b) {
+    const Pixels8 x = reinterpret_cast<Pixels8>(a);
+    const Pixels8 y = reinterpret_cast<Pixels8>(b);
+    return __builtin_shufflevector(x, y, 0, 2, 8, 10, 4, 6, 12, 14);
+}
+
+// storedValue<false> of four values, left as the whole number in the low
+// word of each lane: held to 0..255 first (NaN to 0), then rounded by adding
+// 1.5 * 2^52.
+inline __attribute__((always_inline)) Doubles4 roundedInLowWords(Doubles4 v) {
+    const Doubles4 zero = {};
+    v = v > zero ? v : zero;
+    v = v < splat(255) ? v : splat(255);
+    return v + splat(kRoundShift);
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
 // The web steps, each in every lane.
 struct WebStepLanes {
     Doubles4 at[5];

@@ -1,5 +1,11 @@
 #include "StripImages.h"
 
+// The helpers below pass vectors by value; they are all inlined into one
+// build variant, so the calling convention for them never matters.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+
 #include "ChannelStore.h"
 #include "RowVectors.h"
 #include "SimdClones.h"
@@ -9,12 +15,6 @@
 #include <cmath>
 #include <cstring>
 #include <utility>
-
-// The helpers below pass vectors by value; they are all inlined into one
-// build variant, so the calling convention for them never matters.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wpsabi"
-#endif
 
 namespace tinqua::picker {
 
@@ -147,40 +147,28 @@ const StripColors& hueColors(bool webSafeOnly) {
     return webSafeOnly ? web : all;
 }
 
+using picker::Doubles4;
+using picker::kRoundShift;
+using picker::Lanes8;
+using picker::lowWords;
+using picker::splat;
+
 using Column = std::array<double, kStripHeight>;
 
-// 1 - v / 255 rounded to a float, per row.
+// 1 - v / 255 rounded to a float, per row; each eight rows listed as
+// {0, 1, 4, 5, 2, 3, 6, 7}, the order of two halves that lowWords puts in
+// order.
 const Column& fadeFactors() {
     static const Column factors = [] {
+        constexpr int order[8] = {0, 1, 4, 5, 2, 3, 6, 7};
         Column f;
-        for (int v = 0; v < kStripHeight; ++v)
-            f[v] = toFloat(1 - v / 255.0);
+        for (int k = 0; k < kStripHeight; ++k) {
+            const int v = k - k % 8 + order[k % 8];
+            f[k] = toFloat(1 - v / 255.0);
+        }
         return f;
     }();
     return factors;
-}
-
-constexpr double kRoundShift = 6755399441055744.0; // 1.5 * 2^52
-
-// The low 32 bits of each 64-bit lane of a, then of b.
-TINQUA_ROW_INLINE Pixels8 lowHalves(const picker::Doubles4& a, const picker::Doubles4& b) {
-    const Pixels8 x = reinterpret_cast<Pixels8>(a);
-    const Pixels8 y = reinterpret_cast<Pixels8>(b);
-    return __builtin_shufflevector(x, y, 0, 2, 4, 6, 8, 10, 12, 14);
-}
-
-// storedValue<false> of eight values: held to 0..255 (NaN to 0), then
-// rounded half to even by adding 1.5 * 2^52, which leaves the whole number
-// in the low bits.
-TINQUA_ROW_INLINE Pixels8 storeRounded8(picker::Doubles4 a, picker::Doubles4 b) {
-    const picker::Doubles4 zero = {};
-    const picker::Doubles4 top = {255.0, 255.0, 255.0, 255.0};
-    const picker::Doubles4 shift = {kRoundShift, kRoundShift, kRoundShift, kRoundShift};
-    a = a > zero ? a : zero;
-    a = a < top ? a : top;
-    b = b > zero ? b : zero;
-    b = b < top ? b : top;
-    return lowHalves(a + shift, b + shift);
 }
 
 // Opaque pixels from the stored bytes, or from minus the web steps reached.
@@ -192,39 +180,47 @@ template <bool Web> TINQUA_ROW_INLINE Pixels8 opaquePixels(const Pixels8& bytes)
         return opaque | bytes;
 }
 
+// Whole numbers held to 0..255.
+TINQUA_ROW_INLINE Lanes8 heldToByte(const Lanes8& whole) {
+    const Lanes8 low = {};
+    const Lanes8 high = Lanes8{} + 255;
+    const Lanes8 up = whole > low ? whole : low;
+    return up < high ? up : high;
+}
+
 // The whole numbers r = round(c * f + v) of the saturation strip.
 struct SaturationBase {
-    picker::Doubles4 channel[3];
-    picker::Doubles4 row = {0, 1, 2, 3}; // the row numbers of four lanes
-    picker::Doubles4 four = {4, 4, 4, 4};
+    Doubles4 channel[3];
+    Doubles4 first = {0, 1, 4, 5};  // the row numbers of the two halves
+    Doubles4 second = {2, 3, 6, 7}; // of eight rows
+    Doubles4 eight = splat(8);
     const double* fade = fadeFactors().data();
 
     // With `negate`, the lanes give -c * f - v, exactly the negation.
-    SaturationBase(const double (&rgb)[3], bool negate) {
+    TINQUA_ROW_INLINE SaturationBase(const double (&rgb)[3], bool negate) {
         const double sign = negate ? -1.0 : 1.0;
-        for (int k = 0; k < 3; ++k) {
-            const double c = sign * rgb[k];
-            channel[k] = picker::Doubles4{c, c, c, c};
-        }
-        row *= sign;
-        four *= sign;
+        for (int k = 0; k < 3; ++k)
+            channel[k] = splat(sign * rgb[k]);
+        first *= sign;
+        second *= sign;
+        eight *= sign;
     }
 
-    // The next eight rows as pixel bytes: `rows.stored(first, second)` turns
-    // one channel's c * f + v of those rows (|value| < 2^16, four and four)
-    // into its stored values, one a lane (or minus the web steps reached).
+    // The next eight rows as pixel bytes: `rows.stored(a, b)` turns one
+    // channel's c * f + v of those rows (|value| < 2^16, two halves of four)
+    // into its stored values, one a lane in row order (or minus the web steps
+    // reached).
     template <typename Rows> TINQUA_ROW_INLINE Pixels8 nextBytes(const Rows& rows) {
-        picker::Doubles4 f0, f1;
+        Doubles4 f0, f1;
         std::memcpy(&f0, fade, sizeof f0);
         std::memcpy(&f1, fade + 4, sizeof f1);
-        Pixels8 bytes = {};
-#pragma GCC unroll 3
-        for (int k = 0; k < 3; ++k)
-            bytes += rows.stored(channel[k] * f0 + row, channel[k] * f1 + (row + four))
-                     << (16 - 8 * k);
+        const Pixels8 blue = rows.stored(channel[2] * f0 + first, channel[2] * f1 + second);
+        const Pixels8 green = rows.stored(channel[1] * f0 + first, channel[1] * f1 + second);
+        const Pixels8 red = rows.stored(channel[0] * f0 + first, channel[0] * f1 + second);
         fade += 8;
-        row += four + four;
-        return bytes;
+        first += eight;
+        second += eight;
+        return (red << 16) + (green << 8) + blue;
     }
 };
 
@@ -236,28 +232,24 @@ struct SaturationBase {
 constexpr double kSmallBright = 1000;
 
 template <bool Small> struct SaturationRows : SaturationBase {
-    picker::Doubles4 bright;
+    Doubles4 bright;
 
-    SaturationRows(const double (&rgb)[3], double b)
-        : SaturationBase(rgb, false), bright{b, b, b, b} {}
+    TINQUA_ROW_INLINE SaturationRows(const double (&rgb)[3], double b)
+        : SaturationBase(rgb, false), bright(splat(b)) {}
 
     TINQUA_ROW_INLINE Pixels8 next() { return opaquePixels<false>(nextBytes(*this)); }
 
     // The stored values of round(value) * b.
-    TINQUA_ROW_INLINE Pixels8 stored(picker::Doubles4 first, picker::Doubles4 second) const {
+    TINQUA_ROW_INLINE Pixels8 stored(Doubles4 first, Doubles4 second) const {
         picker::roundSmall4(first);
         picker::roundSmall4(second);
         if constexpr (Small) {
-            const picker::Doubles4 shift = {kRoundShift, kRoundShift, kRoundShift, kRoundShift};
-            picker::Lanes8 whole = reinterpret_cast<picker::Lanes8>(
-                lowHalves(first * bright + shift, second * bright + shift));
-            const picker::Lanes8 low = {};
-            const picker::Lanes8 high = picker::Lanes8{} + 255;
-            whole = whole > low ? whole : low;
-            whole = whole < high ? whole : high;
-            return reinterpret_cast<Pixels8>(whole);
+            const Lanes8 whole = reinterpret_cast<Lanes8>(lowWords(
+                first * bright + splat(kRoundShift), second * bright + splat(kRoundShift)));
+            return reinterpret_cast<Pixels8>(heldToByte(whole));
         } else {
-            return storeRounded8(first * bright, second * bright);
+            return lowWords(picker::roundedInLowWords(first * bright),
+                            picker::roundedInLowWords(second * bright));
         }
     }
 };
@@ -269,22 +261,21 @@ template <bool Small> struct SaturationRows : SaturationBase {
 // zero b reaches no step.
 class WebSaturationRows : SaturationBase {
 public:
-    WebSaturationRows(const double (&rgb)[3], double b) : SaturationBase(rgb, b < 0) {
+    TINQUA_ROW_INLINE WebSaturationRows(const double (&rgb)[3], double b)
+        : SaturationBase(rgb, b < 0) {
         const double positive = b < 0 ? -b : b;
         const picker::WebSteps& steps = picker::webSteps();
         for (int i = 0; i < 5; ++i)
-            at_[i] = picker::Lanes8{} + (threshold(steps[i], positive) - 1);
+            at_[i] = Lanes8{} + (threshold(steps[i], positive) - 1);
     }
 
     TINQUA_ROW_INLINE Pixels8 next() { return opaquePixels<true>(nextBytes(*this)); }
 
     // Minus the web steps each r = round(value) reaches.
-    TINQUA_ROW_INLINE Pixels8 stored(const picker::Doubles4& first,
-                                     const picker::Doubles4& second) const {
-        const picker::Doubles4 shift = {kRoundShift, kRoundShift, kRoundShift, kRoundShift};
-        const picker::Lanes8 r =
-            reinterpret_cast<picker::Lanes8>(lowHalves(first + shift, second + shift));
-        picker::Lanes8 reached = r > at_[0];
+    TINQUA_ROW_INLINE Pixels8 stored(const Doubles4& first, const Doubles4& second) const {
+        const Lanes8 r = reinterpret_cast<Lanes8>(
+            lowWords(first + splat(kRoundShift), second + splat(kRoundShift)));
+        Lanes8 reached = r > at_[0];
 #pragma GCC unroll 4
         for (int i = 1; i < 5; ++i)
             reached += r > at_[i];
@@ -298,22 +289,14 @@ private:
     // The least whole r with r * b >= step, or kBeyond when there is none;
     // b >= 0 or NaN.
     static std::int32_t threshold(double step, double b) {
-        const auto reaches = [&](std::int32_t r) { return static_cast<double>(r) * b >= step; };
         if (!(b > 0))
             return kBeyond;
-        const double guess = std::ceil(step / b);
-        if (!(guess < kBeyond))
-            return kBeyond;
-        // The guess is within a step or two of the threshold.
-        auto r = static_cast<std::int32_t>(guess);
-        while (r > -kBeyond && reaches(r - 1))
-            --r;
-        while (r < kBeyond && !reaches(r))
-            ++r;
-        return r;
+        return picker::leastReaching(-kBeyond, kBeyond - 1, step / b, [&](std::int32_t r) {
+            return static_cast<double>(r) * b >= step;
+        });
     }
 
-    picker::Lanes8 at_[5];
+    Lanes8 at_[5];
 };
 
 // Rows of the brightness strip: channel value round(c * (255 - v) / 255).
@@ -321,45 +304,42 @@ private:
 // 255 is never a half), the same as the double formula for every 16-bit c
 // and every v (checked). Stores hold it to 0..255, the same as holding n to
 // 0 .. 255 * 255 first; then floor(m / 255) for 0 <= m < 2^16 is
-// (m * 0x8081) >> 23. A whole r reaches a web step when r >= ceil(step),
-// i.e. when m >= 255 * ceil(step).
+// (m * 0x8081) >> 23. Web-safe: a whole value r stores 51 for every web step
+// 51k + 25.5 it reaches, floor((r + 25) / 51) of them, which is
+// floor((n + 127 + 25 * 255) / (51 * 255)) = ((n + 6502) * 20641) >> 28 for
+// 0 <= n <= 255 * 255 (checked).
 template <bool Web> struct BrightnessRows {
-    picker::Lanes8 product[3];
-    picker::Lanes8 fall[3];
-    picker::Lanes8 webAt[5];
+    Lanes8 product[3];
+    Lanes8 fall[3];
 
-    explicit BrightnessRows(const std::int32_t (&rgb)[3]) {
+    TINQUA_ROW_INLINE explicit BrightnessRows(const std::int32_t (&rgb)[3]) {
         for (int k = 0; k < 3; ++k) {
             const std::int32_t c = rgb[k];
             for (int v = 0; v < 8; ++v)
                 product[k][v] = c * (255 - v);
-            fall[k] = picker::Lanes8{} + 8 * c;
+            fall[k] = Lanes8{} + 8 * c;
         }
-        const picker::WebSteps& steps = picker::webSteps();
-        for (int i = 0; i < 5; ++i)
-            webAt[i] =
-                picker::Lanes8{} + (255 * static_cast<std::int32_t>(std::ceil(steps[i])) - 1);
     }
 
     TINQUA_ROW_INLINE Pixels8 next() {
-        const picker::Lanes8 low = {};
-        const picker::Lanes8 high = picker::Lanes8{} + 255 * 255;
+        const Lanes8 low = {};
+        const Lanes8 high = Lanes8{} + 255 * 255;
         Pixels8 bytes = {};
+#pragma GCC unroll 3
         for (int k = 0; k < 3; ++k) {
-            picker::Lanes8 m = product[k] > low ? product[k] : low;
-            m = m < high ? m : high;
-            m += 127;
+            Lanes8 n = product[k] > low ? product[k] : low;
+            n = n < high ? n : high;
             product[k] -= fall[k];
-            if constexpr (Web) {
-                picker::Lanes8 reached = m > webAt[0];
-                for (int i = 1; i < 5; ++i)
-                    reached += m > webAt[i];
-                bytes += reinterpret_cast<Pixels8>(reached) << (16 - 8 * k);
-            } else {
-                bytes |= (reinterpret_cast<Pixels8>(m) * 0x8081u) >> 23 << (16 - 8 * k);
-            }
+            const Pixels8 m = reinterpret_cast<Pixels8>(n);
+            if constexpr (Web)
+                bytes |= ((m + 6502u) * 20641u) >> 28 << (16 - 8 * k);
+            else
+                bytes |= ((m + 127u) * 0x8081u) >> 23 << (16 - 8 * k);
         }
-        return opaquePixels<Web>(bytes);
+        if constexpr (Web)
+            return (Pixels8{} + kOpaque) | bytes * 51u;
+        else
+            return (Pixels8{} + kOpaque) | bytes;
     }
 };
 
