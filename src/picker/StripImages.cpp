@@ -225,13 +225,18 @@ struct SaturationBase {
 };
 
 // Rows of the saturation strip, channel value round(c * f + v) * b stored
-// by rounding. With |b| <= kSmallBright every value is below 2^31 in size,
-// so adding 1.5 * 2^52 leaves it rounded in the low 32 bits and it is held
-// to 0..255 as a whole number (the same as holding first, rounding never
-// falling as the value grows); other b (NaN too) are held as doubles first.
+// by rounding, held to 0..255 as `Hold` says:
+// - Nothing: channels in 0..255 and b in 0..1 give r in 0..255 (c * f + v
+//   stays within 255 and a hair) and r * b in 0..255, nothing to hold;
+// - Whole: with |b| <= kSmallBright every value is below 2^31 in size, so
+//   adding 1.5 * 2^52 leaves it rounded in the low 32 bits and it is held as
+//   a whole number (the same as holding first, rounding never falling as the
+//   value grows);
+// - First: other b (NaN too) are held as doubles first.
 constexpr double kSmallBright = 1000;
+enum class Hold { Nothing, Whole, First };
 
-template <bool Small> struct SaturationRows : SaturationBase {
+template <Hold Held> struct SaturationRows : SaturationBase {
     Doubles4 bright;
 
     TINQUA_ROW_INLINE SaturationRows(const double (&rgb)[3], double b)
@@ -243,13 +248,16 @@ template <bool Small> struct SaturationRows : SaturationBase {
     TINQUA_ROW_INLINE Pixels8 stored(Doubles4 first, Doubles4 second) const {
         picker::roundSmall4(first);
         picker::roundSmall4(second);
-        if constexpr (Small) {
-            const Lanes8 whole = reinterpret_cast<Lanes8>(lowWords(
-                first * bright + splat(kRoundShift), second * bright + splat(kRoundShift)));
-            return reinterpret_cast<Pixels8>(heldToByte(whole));
-        } else {
+        if constexpr (Held == Hold::First) {
             return lowWords(picker::roundedInLowWords(first * bright),
                             picker::roundedInLowWords(second * bright));
+        } else {
+            const Pixels8 whole =
+                lowWords(first * bright + splat(kRoundShift), second * bright + splat(kRoundShift));
+            if constexpr (Held == Hold::Whole)
+                return reinterpret_cast<Pixels8>(heldToByte(reinterpret_cast<Lanes8>(whole)));
+            else
+                return whole;
         }
     }
 };
@@ -359,12 +367,15 @@ TINQUA_SIMD_CLONES void saturationStrip(StripColors* colors, std::uint32_t* topL
                                         std::int16_t G, std::int16_t B, float b, bool web) {
     const double rgb[3] = {static_cast<double>(R), static_cast<double>(G), static_cast<double>(B)};
     const double bright = b;
+    const auto inByteRange = [](std::int16_t c) { return c >= 0 && c <= 255; };
     if (web)
         build<WebSaturationRows>(colors, topLeft, pixelsPerLine, rgb, bright);
+    else if (inByteRange(R) && inByteRange(G) && inByteRange(B) && bright >= 0 && bright <= 1)
+        build<SaturationRows<Hold::Nothing>>(colors, topLeft, pixelsPerLine, rgb, bright);
     else if (std::fabs(bright) <= kSmallBright)
-        build<SaturationRows<true>>(colors, topLeft, pixelsPerLine, rgb, bright);
+        build<SaturationRows<Hold::Whole>>(colors, topLeft, pixelsPerLine, rgb, bright);
     else
-        build<SaturationRows<false>>(colors, topLeft, pixelsPerLine, rgb, bright);
+        build<SaturationRows<Hold::First>>(colors, topLeft, pixelsPerLine, rgb, bright);
 }
 
 TINQUA_SIMD_CLONES void brightnessStrip(StripColors* colors, std::uint32_t* topLeft,
