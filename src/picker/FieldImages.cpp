@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstring>
+#include <type_traits>
 
 namespace tinqua::picker {
 
@@ -325,6 +326,29 @@ TINQUA_ROW_INLINE void buildHueRows(const Sink& sink, const double (&color)[3], 
     }
 }
 
+// storedValue<false> of eight ramp values from their two halves. InRange:
+// the values of the bases the segments use stay below 255.5 and are no NaN
+// (the ramps dip to -3, though), so they are rounded as they are and only
+// held at 0.
+template <bool InRange>
+TINQUA_ROW_INLINE Pixels8 roundedEight(const Doubles4& a, const Doubles4& b) {
+    if constexpr (InRange) {
+        const Lanes8 whole =
+            reinterpret_cast<Lanes8>(lowWords(a + splat(kRoundShift), b + splat(kRoundShift)));
+        return reinterpret_cast<Pixels8>(whole > Lanes8{} ? whole : Lanes8{});
+    } else {
+        return lowWords(roundedInLowWords(a), roundedInLowWords(b));
+    }
+}
+
+// Calls rows(std::true_type) when inRange holds, else rows(std::false_type).
+template <typename Rows> TINQUA_ROW_INLINE void withRange(bool inRange, const Rows& rows) {
+    if (inRange)
+        rows(std::true_type{});
+    else
+        rows(std::false_type{});
+}
+
 // The max and min bytes of a row.
 struct HeldBytes {
     std::uint32_t max;
@@ -366,16 +390,19 @@ TINQUA_ROW_INLINE void saturationRows(const Sink& sink, double s) {
                                 return splat(unsat) * (V - r) + r;
                             };
     if constexpr (!Web) {
-        segmentedRows(
-            sink,
-            [&](int j, std::uint32_t* out) TINQUA_LAMBDA_INLINE {
-                const Doubles4 g = splat(1 - j / 255.0), V = splat(255 - j);
-                rampGroups(out, [&](const Doubles4& a, const Doubles4& b) TINQUA_LAMBDA_INLINE {
-                    return lowWords(roundedInLowWords(values(a, g, V)),
-                                    roundedInLowWords(values(b, g, V)));
-                });
-            },
-            held);
+        // With unsat in 0..1 each value lies between r and V.
+        withRange(s >= 0 && s <= 1, [&](auto inRange) TINQUA_LAMBDA_INLINE {
+            segmentedRows(
+                sink,
+                [&](int j, std::uint32_t* out) TINQUA_LAMBDA_INLINE {
+                    const Doubles4 g = splat(1 - j / 255.0), V = splat(255 - j);
+                    rampGroups(out, [&](const Doubles4& a, const Doubles4& b) TINQUA_LAMBDA_INLINE {
+                        return roundedEight<decltype(inRange)::value>(values(a, g, V),
+                                                                      values(b, g, V));
+                    });
+                },
+                held);
+        });
     } else if (s >= 0 && s <= 1) {
         // With unsat in 0..1 the value never falls as r grows (it moves by
         // 1 - unsat a step), so each row reaches a web step from a whole r on.
@@ -437,17 +464,21 @@ TINQUA_ROW_INLINE void brightnessRows(const Sink& sink, double b) {
     const auto shiftedR = [](const Doubles4& ramp0, const Doubles4& f, const Doubles4& j)
                               TINQUA_LAMBDA_INLINE { return ramp0 * f + j + splat(kRoundShift); };
     if constexpr (!Web) {
-        segmentedRows(
-            sink,
-            [&](int j, std::uint32_t* out) TINQUA_LAMBDA_INLINE {
-                const Doubles4 f = splat(1 - j / 255.0), jj = splat(j);
-                rampGroups(out, [&](const Doubles4& a, const Doubles4& c) TINQUA_LAMBDA_INLINE {
-                    const Doubles4 shift = splat(kRoundShift);
-                    return lowWords(roundedInLowWords((shiftedR(a, f, jj) - shift) * splat(b)),
-                                    roundedInLowWords((shiftedR(c, f, jj) - shift) * splat(b)));
-                });
-            },
-            held);
+        // With b in 0..1 each value lies between 0 and r.
+        withRange(b >= 0 && b <= 1, [&](auto inRange) TINQUA_LAMBDA_INLINE {
+            segmentedRows(
+                sink,
+                [&](int j, std::uint32_t* out) TINQUA_LAMBDA_INLINE {
+                    const Doubles4 f = splat(1 - j / 255.0), jj = splat(j);
+                    rampGroups(out, [&](const Doubles4& a, const Doubles4& c) TINQUA_LAMBDA_INLINE {
+                        const Doubles4 shift = splat(kRoundShift);
+                        return roundedEight<decltype(inRange)::value>(
+                            (shiftedR(a, f, jj) - shift) * splat(b),
+                            (shiftedR(c, f, jj) - shift) * splat(b));
+                    });
+                },
+                held);
+        });
     } else {
         // r * b never falls as r grows when b >= 0; for b < 0 it is (-r) * (-b).
         const bool negative = b < 0;
