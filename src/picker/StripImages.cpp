@@ -262,9 +262,21 @@ template <Hold Held> struct SaturationRows : SaturationBase {
     }
 };
 
-// The web-safe saturation strip. r * b (a double product) never falls as the
-// whole number r grows when b >= 0, so it reaches a web step exactly when r
-// reaches a whole-number threshold, found once from that product itself. A
+// Beyond every r of the saturation strip: |r| <= 32768 + 255.
+constexpr int kBeyondR = 40000;
+
+// The least whole r with r * b >= step, or kBeyondR when there is none; b >= 0
+// or NaN. r * b (a double product) never falls as the whole number r grows
+// when b >= 0, so it reaches a web step exactly when r reaches this.
+TINQUA_ROW_INLINE std::int32_t leastReachingR(double step, double b) {
+    if (!(b > 0))
+        return kBeyondR;
+    return picker::leastReaching(-kBeyondR, kBeyondR - 1, step / b, [&](std::int32_t r) {
+        return static_cast<double>(r) * b >= step;
+    });
+}
+
+// The web-safe saturation strip: a web step for each threshold r reaches. A
 // negative b is the same with -r and -b (the product is the same), a NaN or
 // zero b reaches no step.
 class WebSaturationRows : SaturationBase {
@@ -274,7 +286,7 @@ public:
         const double positive = b < 0 ? -b : b;
         const picker::WebSteps& steps = picker::webSteps();
         for (int i = 0; i < 5; ++i)
-            at_[i] = Lanes8{} + (threshold(steps[i], positive) - 1);
+            at_[i] = Lanes8{} + (leastReachingR(steps[i], positive) - 1);
     }
 
     TINQUA_ROW_INLINE Pixels8 next() { return opaquePixels<true>(nextBytes(*this)); }
@@ -291,20 +303,46 @@ public:
     }
 
 private:
-    // Beyond every r: |r| <= 32768 + 255.
-    static constexpr int kBeyond = 40000;
+    Lanes8 at_[5];
+};
 
-    // The least whole r with r * b >= step, or kBeyond when there is none;
-    // b >= 0 or NaN.
-    static std::int32_t threshold(double step, double b) {
-        if (!(b > 0))
-            return kBeyond;
-        return picker::leastReaching(-kBeyond, kBeyond - 1, step / b, [&](std::int32_t r) {
-            return static_cast<double>(r) * b >= step;
-        });
+// The web-safe saturation strip for channels in 0..255 and b in 0..1: every
+// r is in 0..255 and every threshold at least 1 (0 * b reaches no step), so
+// the three channels' r are compared at once as the bytes of a pixel, 128
+// taken off each to compare them signed; a threshold past 255 becomes 127,
+// which no byte passes.
+class ByteWebSaturationRows : SaturationBase {
+    using Bytes32 = std::int8_t __attribute__((vector_size(32)));
+
+public:
+    TINQUA_ROW_INLINE ByteWebSaturationRows(const double (&rgb)[3], double b)
+        : SaturationBase(rgb, false) {
+        const picker::WebSteps& steps = picker::webSteps();
+        for (int i = 0; i < 5; ++i) {
+            const std::int32_t least = leastReachingR(steps[i], b);
+            const std::uint32_t byte = least > 255 ? 127 : static_cast<std::uint8_t>(least - 129);
+            // The alpha byte (0 here) passes none.
+            at_[i] =
+                reinterpret_cast<Bytes32>(Pixels8{} + (127u << 24 | byte << 16 | byte << 8 | byte));
+        }
     }
 
-    Lanes8 at_[5];
+    TINQUA_ROW_INLINE Pixels8 next() {
+        const Bytes32 r = reinterpret_cast<Bytes32>(nextBytes(*this) ^ 0x80808080u);
+        Bytes32 reached = r > at_[0];
+#pragma GCC unroll 4
+        for (int i = 1; i < 5; ++i)
+            reached += r > at_[i];
+        return (Pixels8{} + kOpaque) | reinterpret_cast<Pixels8>(-reached) * 51u;
+    }
+
+    // The whole numbers r = round(value), 0..255.
+    TINQUA_ROW_INLINE Pixels8 stored(const Doubles4& first, const Doubles4& second) const {
+        return lowWords(first + splat(kRoundShift), second + splat(kRoundShift));
+    }
+
+private:
+    Bytes32 at_[5];
 };
 
 // Rows of the brightness strip: channel value round(c * (255 - v) / 255).
@@ -368,9 +406,13 @@ TINQUA_SIMD_CLONES void saturationStrip(StripColors* colors, std::uint32_t* topL
     const double rgb[3] = {static_cast<double>(R), static_cast<double>(G), static_cast<double>(B)};
     const double bright = b;
     const auto inByteRange = [](std::int16_t c) { return c >= 0 && c <= 255; };
-    if (web)
+    const bool inRange =
+        inByteRange(R) && inByteRange(G) && inByteRange(B) && bright >= 0 && bright <= 1;
+    if (web && inRange)
+        build<ByteWebSaturationRows>(colors, topLeft, pixelsPerLine, rgb, bright);
+    else if (web)
         build<WebSaturationRows>(colors, topLeft, pixelsPerLine, rgb, bright);
-    else if (inByteRange(R) && inByteRange(G) && inByteRange(B) && bright >= 0 && bright <= 1)
+    else if (inRange)
         build<SaturationRows<Hold::Nothing>>(colors, topLeft, pixelsPerLine, rgb, bright);
     else if (std::fabs(bright) <= kSmallBright)
         build<SaturationRows<Hold::Whole>>(colors, topLeft, pixelsPerLine, rgb, bright);
