@@ -20,10 +20,14 @@
 # bench_history,soak_main_window}; the after build also bench/{startup_floor,map_probe}
 # (the one floor and probe serve both programs).
 #
-# Everything runs on one private Xvfb (openbox when present) with a private session
-# bus and a private HOME, so nothing outside is touched and Qt starts no dbus-launch.
-# Prints a markdown table on stdout; progress goes to stderr.
+# Everything runs on one private Xvfb with openbox (the tests' run-on-xvfb.sh), a
+# private session bus and a private HOME, so nothing outside is touched and Qt starts
+# no dbus-launch. Prints a markdown table on stdout; progress goes to stderr.
 set -u
+if [ -z "${TINQUA_COMPARE_ON_XVFB:-}" ]; then
+    TINQUA_COMPARE_ON_XVFB=1 exec "$(dirname "$0")/../tests/support/run-on-xvfb.sh" --wm -- \
+        "$0" "$@"
+fi
 passes=5
 reps=1
 min_time=
@@ -83,29 +87,13 @@ trap 'exit 130' INT TERM
 log() { echo "[$(date -u +%H:%M:%S)] $*" >&2; }
 started=$(date +%s)
 
-# --- private X server, window manager, session bus, HOME -------------------
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-exec 3>&-
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY
+# --- private session bus and HOME (the display is run-on-xvfb.sh's) --------
 export QT_QPA_PLATFORM=xcb
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 --nopidfile)
 export DBUS_SESSION_BUS_ADDRESS=$(echo "$bus" | sed -n 1p)
 pids+=("$(echo "$bus" | sed -n 2p)")
-if command -v openbox >/dev/null 2>&1; then
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 1 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.05
-    done
-fi
 log "display $DISPLAY, work $work"
 
 # --- Google Benchmark binaries ----------------------------------------------
