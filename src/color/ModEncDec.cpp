@@ -2,8 +2,6 @@
 
 #include "Rounding.h"
 
-#include <optional>
-
 namespace tinqua::ModEncDec {
 
 namespace {
@@ -17,18 +15,6 @@ int codeOf(char c) {
 void applyDefaultKey(std::string& key) {
     if (key.empty())
         key = kDefaultKey;
-}
-
-// A group of the digit string as a number; anything but plain digits (a
-// minus sign left by a last piece below 100) is not a number.
-std::optional<std::int64_t> groupValue(std::string_view group) {
-    std::int64_t value = 0;
-    for (char c : group) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value;
 }
 
 } // namespace
@@ -57,44 +43,54 @@ std::string DecodeText(std::string_view encoded, std::string& key) {
     applyDefaultKey(key);
     const std::int64_t keyNumber = KeyNumber(key);
 
-    // Built in place: this runs for every line of the named colour file at
-    // start-up, and a string per piece cost more than the whole decoding.
-    std::string digits;
-    digits.reserve(encoded.size() * 3);
+    // The digits are grouped in threes as they come, without being stored:
+    // this runs for every line of the named colour file at start-up.
+    std::string plain;
+    plain.reserve(encoded.size() * 2 / 3 + 1);
+    std::int64_t group = 0;
+    int groupDigits = 0;
+    std::size_t allDigits = 0;
+    const auto takeCode = [&](std::int64_t value) {
+        const std::int64_t code = value - keyNumber;
+        if (code < 0 || code > 255)
+            return false;
+        plain.push_back(static_cast<char>(static_cast<unsigned char>(code)));
+        return true;
+    };
+    const auto takeDigit = [&](int digit) {
+        ++allDigits;
+        group = group * 10 + digit;
+        if (++groupDigits < 3)
+            return true;
+        const std::int64_t value = group;
+        group = 0;
+        groupDigits = 0;
+        return takeCode(value);
+    };
     for (std::size_t i = 0; i < encoded.size(); ++i) {
         const bool last = i + 1 == encoded.size();
         const int piece = codeOf(encoded[i]) - kPairOffset;
         // A negative piece is refused, or (the last one) leaves a minus sign
-        // that no group below accepts.
+        // that no group accepts.
         if (piece < 0)
             return {};
         // The last piece may be a lone digit of an odd digit count, so it
-        // never gets its zero back here; the grouping below restores it.
-        if (piece >= 100)
-            digits.push_back(static_cast<char>('0' + piece / 100));
-        if (piece >= 10 || !last)
-            digits.push_back(static_cast<char>('0' + piece / 10 % 10));
-        digits.push_back(static_cast<char>('0' + piece % 10));
+        // never gets its zero back here; the last group restores it.
+        if (piece >= 100 && !takeDigit(piece / 100))
+            return {};
+        if ((piece >= 10 || !last) && !takeDigit(piece / 10 % 10))
+            return {};
+        if (!takeDigit(piece % 10))
+            return {};
     }
-    if (digits.size() < 3)
+    if (allDigits < 3)
         return {};
-
-    std::string plain;
-    plain.reserve(digits.size() / 3 + 1);
-    const std::string_view all(digits);
-    for (std::size_t pos = 0; pos < all.size(); pos += 3) {
-        std::string_view group = all.substr(pos, 3);
-        std::optional<std::int64_t> value = groupValue(group);
-        if (!value)
-            return {};
-        // A short last group gets a zero before its last digit.
-        if (group.size() == 2)
-            *value = (group[0] - '0') * 100 + (group[1] - '0');
-        const std::int64_t code = *value - keyNumber;
-        if (code < 0 || code > 255)
-            return {};
-        plain.push_back(static_cast<char>(static_cast<unsigned char>(code)));
-    }
+    // A short last group of two digits gets a zero before its last digit;
+    // one digit stands alone.
+    if (groupDigits == 2 && !takeCode(group / 10 * 100 + group % 10))
+        return {};
+    if (groupDigits == 1 && !takeCode(group))
+        return {};
     return plain;
 }
 

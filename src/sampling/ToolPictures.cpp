@@ -89,11 +89,15 @@ QImage crossImage() {
 
 } // namespace
 
+// Each picture is drawn once: the main window shows the target four times.
+// Images, not pixmaps, are kept: they outlive the application safely.
 QPixmap targetToolPixmap() {
-    return QPixmap::fromImage(targetImage());
+    static const QImage image = targetImage();
+    return QPixmap::fromImage(image);
 }
 QPixmap crossToolPixmap() {
-    return QPixmap::fromImage(crossImage());
+    static const QImage image = crossImage();
+    return QPixmap::fromImage(image);
 }
 
 QCursor targetToolCursor() {
