@@ -6,7 +6,13 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <array>
+
 namespace tinqua::ProgramIcon {
+
+// The sizes a window system is offered for the window icon. The build draws
+// them ahead (ProgramIconBaked.h), so showing a window draws none of them.
+inline constexpr std::array<int, 6> kWindowSizes{16, 22, 24, 32, 48, 64};
 
 // The icon drawn at size x size pixels on a transparent background.
 QImage image(int size);

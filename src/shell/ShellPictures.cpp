@@ -1,6 +1,7 @@
 #include "ShellPictures.h"
 
 #include "ProgramIcon.h"
+#include "ProgramIconBaked.h"
 
 #include <QApplication>
 #include <QHash>
@@ -24,8 +25,20 @@ namespace tinqua::ShellPictures {
 
 namespace {
 
-// Draws the program icon at the size asked for, when it is asked for, and
-// keeps each size drawn: drawing every size up front for each place that
+// The window icon's sizes are the pixels the build drew, shown from the
+// program's own data without a copy; any other size is drawn now.
+QImage bakedOrDrawn(int side) {
+    const auto& sizes = ProgramIcon::kWindowSizes;
+    const auto baked = std::find(sizes.begin(), sizes.end(), side);
+    if (baked == sizes.end())
+        return ProgramIcon::image(side);
+    const std::uint32_t* pixels = ProgramIcon::kBakedPixels[std::size_t(baked - sizes.begin())];
+    return QImage(reinterpret_cast<const uchar*>(pixels), side, side, qsizetype(side) * 4,
+                  QImage::Format_ARGB32_Premultiplied);
+}
+
+// Makes the program icon at the size asked for, when it is asked for, and
+// keeps each size made: drawing every size up front for each place that
 // shows the icon was a third of the start-up's work.
 class ProgramIconEngine final : public QIconEngine {
 public:
@@ -35,7 +48,7 @@ public:
             return {};
         QPixmap& drawn = drawnSizes()[side];
         if (drawn.isNull())
-            drawn = QPixmap::fromImage(ProgramIcon::image(side));
+            drawn = QPixmap::fromImage(bakedOrDrawn(side));
         if (mode == QIcon::Normal || mode == QIcon::Active || !qobject_cast<QApplication*>(qApp))
             return drawn;
         QStyleOption option;
@@ -54,7 +67,10 @@ public:
     // The sizes a window system is offered (the window icon's list); any
     // other size is drawn exactly when asked for.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-        return {{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+        QList<QSize> sizes;
+        for (int side : ProgramIcon::kWindowSizes)
+            sizes.append({side, side});
+        return sizes;
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {

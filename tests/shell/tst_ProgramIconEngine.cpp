@@ -1,5 +1,6 @@
-// The program icon drawn on demand: every size asked for is the drawing at
-// that size, the same pixmap each time, and the other modes stay derived.
+// The program icon drawn ahead or on demand: every size asked for is the
+// drawing at that size, the same pixmap each time, and the other modes stay
+// derived.
 
 #include "shell/ProgramIcon.h"
 #include "shell/ShellPictures.h"
@@ -18,10 +19,14 @@ private slots:
     void windowSystemsAreOfferedSmallSizes();
 };
 
+// The window icon's sizes come from pixels the build drew: this holds them
+// to the drawing as it is now. The others are drawn when asked for.
 void tst_ProgramIconEngine::eachSizeIsTheDrawingAtThatSize_data() {
     QTest::addColumn<int>("side");
-    for (int side : {16, 22, 32, 48, 100, 256})
-        QTest::addRow("%d", side) << side;
+    for (int side : ProgramIcon::kWindowSizes)
+        QTest::addRow("%d baked", side) << side;
+    for (int side : {1, 17, 100, 256})
+        QTest::addRow("%d drawn", side) << side;
 }
 
 void tst_ProgramIconEngine::eachSizeIsTheDrawingAtThatSize() {
