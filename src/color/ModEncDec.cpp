@@ -70,8 +70,8 @@ std::string DecodeText(std::string_view encoded, std::string& key) {
     for (std::size_t i = 0; i < encoded.size(); ++i) {
         const bool last = i + 1 == encoded.size();
         const int piece = codeOf(encoded[i]) - kPairOffset;
-        // A negative piece is refused, or (the last one) leaves a minus sign
-        // that no group accepts.
+        // A character below the offset gives no digits: the line is refused,
+        // wherever it stands.
         if (piece < 0)
             return {};
         // The last piece may be a lone digit of an odd digit count, so it
