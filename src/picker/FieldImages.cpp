@@ -82,10 +82,9 @@ constexpr int rowOfJ(int j) {
 constexpr int kRampValues = 2 * kRunLength;
 constexpr int kGroups = kRampValues / 8;
 constexpr std::array<double, kRampValues> groupedBases() {
-    constexpr int order[8] = {0, 1, 4, 5, 2, 3, 6, 7};
     std::array<double, kRampValues> out{};
     for (int m = 0; m < kRampValues; ++m) {
-        const int source = m - m % 8 + order[m % 8];
+        const int source = m - m % 8 + picker::kLowWordsOrder[m % 8];
         out[m] = source < kRunLength ? kRisingBases[source] : kFallingBases[source - kRunLength];
     }
     return out;
@@ -103,11 +102,7 @@ using picker::splat;
 // The stored web-safe value of eight whole numbers r whose values reach the
 // web steps exactly from r > reachedAbove[k] on: 51 for every step reached.
 TINQUA_ROW_INLINE Pixels8 webBytes(const Lanes8& r, const Lanes8 (&reachedAbove)[5]) {
-    Lanes8 reached = r > reachedAbove[0];
-#pragma GCC unroll 4
-    for (int k = 1; k < 5; ++k)
-        reached += r > reachedAbove[k];
-    return reinterpret_cast<Pixels8>(-reached) * 51u;
+    return reinterpret_cast<Pixels8>(-picker::minusStepsReached(r, reachedAbove)) * 51u;
 }
 
 // Every base's stored ramp value of one row into `out`, in run order:
@@ -389,19 +384,25 @@ TINQUA_ROW_INLINE void saturationRows(const Sink& sink, double s) {
                                 picker::roundSmall4(r);
                                 return splat(unsat) * (V - r) + r;
                             };
+    // The rows from each eight ramp values, stored by `store(first, second)`
+    // from their two halves.
+    const auto valueRows = [&](const auto& store) TINQUA_LAMBDA_INLINE {
+        segmentedRows(
+            sink,
+            [&](int j, std::uint32_t* out) TINQUA_LAMBDA_INLINE {
+                const Doubles4 g = splat(1 - j / 255.0), V = splat(255 - j);
+                rampGroups(out, [&](const Doubles4& a, const Doubles4& b) TINQUA_LAMBDA_INLINE {
+                    return store(values(a, g, V), values(b, g, V));
+                });
+            },
+            held);
+    };
     if constexpr (!Web) {
         // With unsat in 0..1 each value lies between r and V.
         withRange(s >= 0 && s <= 1, [&](auto inRange) TINQUA_LAMBDA_INLINE {
-            segmentedRows(
-                sink,
-                [&](int j, std::uint32_t* out) TINQUA_LAMBDA_INLINE {
-                    const Doubles4 g = splat(1 - j / 255.0), V = splat(255 - j);
-                    rampGroups(out, [&](const Doubles4& a, const Doubles4& b) TINQUA_LAMBDA_INLINE {
-                        return roundedEight<decltype(inRange)::value>(values(a, g, V),
-                                                                      values(b, g, V));
-                    });
-                },
-                held);
+            valueRows([](const Doubles4& first, const Doubles4& second) TINQUA_LAMBDA_INLINE {
+                return roundedEight<decltype(inRange)::value>(first, second);
+            });
         });
     } else if (s >= 0 && s <= 1) {
         // With unsat in 0..1 the value never falls as r grows (it moves by
@@ -430,18 +431,12 @@ TINQUA_ROW_INLINE void saturationRows(const Sink& sink, double s) {
     } else {
         // Out-of-range saturation: the values compared with the steps one by one.
         const picker::WebStepLanes steps(picker::webSteps());
-        segmentedRows(
-            sink,
-            [&](int j, std::uint32_t* out) TINQUA_LAMBDA_INLINE {
-                const Doubles4 g = splat(1 - j / 255.0), V = splat(255 - j);
-                rampGroups(out, [&](const Doubles4& a, const Doubles4& b) TINQUA_LAMBDA_INLINE {
-                    Doubles4 first, second;
-                    picker::webSafe4(values(a, g, V), steps, first);
-                    picker::webSafe4(values(b, g, V), steps, second);
-                    return lowWords(first + splat(kRoundShift), second + splat(kRoundShift));
-                });
-            },
-            held);
+        valueRows([&](const Doubles4& first, const Doubles4& second) TINQUA_LAMBDA_INLINE {
+            Doubles4 a, b;
+            picker::webSafe4(first, steps, a);
+            picker::webSafe4(second, steps, b);
+            return lowWords(a + splat(kRoundShift), b + splat(kRoundShift));
+        });
     }
 }
 

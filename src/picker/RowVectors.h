@@ -33,11 +33,15 @@ using Ints4 = std::int32_t __attribute__((vector_size(16)));
 using Lanes8 = std::int32_t __attribute__((vector_size(32)));
 using Pixels4 = std::uint32_t __attribute__((vector_size(16)));
 
+// Adding it to a double below 2^51 in size rounds it to a whole number (as
+// nearbyint does) and leaves that number in the low 32 bits (for sizes below
+// 2^31).
+constexpr double kRoundShift = 6755399441055744.0; // 1.5 * 2^52
+
 // Rounds half to even, as nearbyint does, for |v| < 2^51: adding 1.5 * 2^52
 // leaves no fraction, and taking it away again is exact.
 inline __attribute__((always_inline)) void roundSmall4(Doubles4& v) {
-    constexpr double kShift = 6755399441055744.0; // 1.5 * 2^52
-    const Doubles4 shift = {kShift, kShift, kShift, kShift};
+    const Doubles4 shift = {kRoundShift, kRoundShift, kRoundShift, kRoundShift};
     v = (v + shift) - shift;
 }
 
@@ -72,11 +76,6 @@ inline __attribute__((always_inline)) Doubles4 splat(double value) {
     return Doubles4{value, value, value, value};
 }
 
-// Adding it to a double below 2^51 in size rounds it to a whole number (as
-// nearbyint does) and leaves that number in the low 32 bits (for sizes below
-// 2^31).
-constexpr double kRoundShift = 6755399441055744.0; // 1.5 * 2^52
-
 // The low 32 bits of the lanes of a and b as {a0, a1, b0, b1, a2, a3, b2, b3}
 // (one in-lane shuffle): eight values in order come from a = {0, 1, 4, 5} and
 // b = {2, 3, 6, 7}.
@@ -84,6 +83,21 @@ inline __attribute__((always_inline)) Pixels8 lowWords(const Doubles4& a, const 
     const Pixels8 x = reinterpret_cast<Pixels8>(a);
     const Pixels8 y = reinterpret_cast<Pixels8>(b);
     return __builtin_shufflevector(x, y, 0, 2, 8, 10, 4, 6, 12, 14);
+}
+
+// Where eight values stand when split into lowWords' two halves: position m
+// holds value kLowWordsOrder[m].
+inline constexpr int kLowWordsOrder[8] = {0, 1, 4, 5, 2, 3, 6, 7};
+
+// Minus the web steps eight whole numbers reach, when a number reaches step
+// k exactly while it is above reachedAbove[k].
+inline __attribute__((always_inline)) Lanes8 minusStepsReached(const Lanes8& r,
+                                                               const Lanes8 (&reachedAbove)[5]) {
+    Lanes8 reached = r > reachedAbove[0];
+#pragma GCC unroll 4
+    for (int k = 1; k < 5; ++k)
+        reached += r > reachedAbove[k];
+    return reached;
 }
 
 // storedValue<false> of four values, left as the whole number in the low

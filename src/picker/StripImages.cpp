@@ -160,10 +160,9 @@ using Column = std::array<double, kStripHeight>;
 // order.
 const Column& fadeFactors() {
     static const Column factors = [] {
-        constexpr int order[8] = {0, 1, 4, 5, 2, 3, 6, 7};
         Column f;
         for (int k = 0; k < kStripHeight; ++k) {
-            const int v = k - k % 8 + order[k % 8];
+            const int v = k - k % 8 + picker::kLowWordsOrder[k % 8];
             f[k] = toFloat(1 - v / 255.0);
         }
         return f;
@@ -295,11 +294,7 @@ public:
     TINQUA_ROW_INLINE Pixels8 stored(const Doubles4& first, const Doubles4& second) const {
         const Lanes8 r = reinterpret_cast<Lanes8>(
             lowWords(first + splat(kRoundShift), second + splat(kRoundShift)));
-        Lanes8 reached = r > at_[0];
-#pragma GCC unroll 4
-        for (int i = 1; i < 5; ++i)
-            reached += r > at_[i];
-        return reinterpret_cast<Pixels8>(reached);
+        return reinterpret_cast<Pixels8>(picker::minusStepsReached(r, at_));
     }
 
 private:
@@ -383,9 +378,8 @@ template <bool Web> struct BrightnessRows {
                 bytes |= ((m + 127u) * 0x8081u) >> 23 << (16 - 8 * k);
         }
         if constexpr (Web)
-            return (Pixels8{} + kOpaque) | bytes * 51u;
-        else
-            return (Pixels8{} + kOpaque) | bytes;
+            bytes *= 51u;
+        return opaquePixels<false>(bytes);
     }
 };
 
