@@ -49,7 +49,6 @@ std::string DecodeText(std::string_view encoded, std::string& key) {
     plain.reserve(encoded.size() * 2 / 3 + 1);
     std::int64_t group = 0;
     int groupDigits = 0;
-    std::size_t allDigits = 0;
     const auto takeCode = [&](std::int64_t value) {
         const std::int64_t code = value - keyNumber;
         if (code < 0 || code > 255)
@@ -58,7 +57,6 @@ std::string DecodeText(std::string_view encoded, std::string& key) {
         return true;
     };
     const auto takeDigit = [&](int digit) {
-        ++allDigits;
         group = group * 10 + digit;
         if (++groupDigits < 3)
             return true;
@@ -83,7 +81,8 @@ std::string DecodeText(std::string_view encoded, std::string& key) {
         if (!takeDigit(piece % 10))
             return {};
     }
-    if (allDigits < 3)
+    // Fewer than three digits in all make no whole group.
+    if (plain.empty())
         return {};
     // A short last group of two digits gets a zero before its last digit;
     // one digit stands alone.
