@@ -328,8 +328,7 @@ TINQUA_ROW_INLINE void buildHueRows(const Sink& sink, const double (&color)[3], 
 template <bool InRange>
 TINQUA_ROW_INLINE Pixels8 roundedEight(const Doubles4& a, const Doubles4& b) {
     if constexpr (InRange) {
-        const Lanes8 whole =
-            reinterpret_cast<Lanes8>(lowWords(a + splat(kRoundShift), b + splat(kRoundShift)));
+        const Lanes8 whole = reinterpret_cast<Lanes8>(picker::roundedWords(a, b));
         return reinterpret_cast<Pixels8>(whole > Lanes8{} ? whole : Lanes8{});
     } else {
         return lowWords(roundedInLowWords(a), roundedInLowWords(b));
@@ -422,8 +421,7 @@ TINQUA_ROW_INLINE void saturationRows(const Sink& sink, double s) {
                                reachedAbove);
                 const Doubles4 g = splat(1 - j / 255.0);
                 rampGroups(out, [&](const Doubles4& a, const Doubles4& b) TINQUA_LAMBDA_INLINE {
-                    const Pixels8 r =
-                        lowWords(a * g + splat(kRoundShift), b * g + splat(kRoundShift));
+                    const Pixels8 r = picker::roundedWords(a * g, b * g);
                     return webBytes(reinterpret_cast<Lanes8>(r), reachedAbove);
                 });
             },
@@ -435,7 +433,7 @@ TINQUA_ROW_INLINE void saturationRows(const Sink& sink, double s) {
             Doubles4 a, b;
             picker::webSafe4(first, steps, a);
             picker::webSafe4(second, steps, b);
-            return lowWords(a + splat(kRoundShift), b + splat(kRoundShift));
+            return picker::roundedWords(a, b);
         });
     }
 }

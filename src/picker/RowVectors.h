@@ -85,6 +85,12 @@ inline __attribute__((always_inline)) Pixels8 lowWords(const Doubles4& a, const 
     return __builtin_shufflevector(x, y, 0, 2, 8, 10, 4, 6, 12, 14);
 }
 
+// Eight values from lowWords' two halves rounded half to even, as whole
+// numbers; each value below 2^31 in size.
+inline __attribute__((always_inline)) Pixels8 roundedWords(const Doubles4& a, const Doubles4& b) {
+    return lowWords(a + splat(kRoundShift), b + splat(kRoundShift));
+}
+
 // Where eight values stand when split into lowWords' two halves: position m
 // holds value kLowWordsOrder[m].
 inline constexpr int kLowWordsOrder[8] = {0, 1, 4, 5, 2, 3, 6, 7};

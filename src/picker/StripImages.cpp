@@ -148,7 +148,6 @@ const StripColors& hueColors(bool webSafeOnly) {
 }
 
 using picker::Doubles4;
-using picker::kRoundShift;
 using picker::Lanes8;
 using picker::lowWords;
 using picker::splat;
@@ -251,8 +250,7 @@ template <Hold Held> struct SaturationRows : SaturationBase {
             return lowWords(picker::roundedInLowWords(first * bright),
                             picker::roundedInLowWords(second * bright));
         } else {
-            const Pixels8 whole =
-                lowWords(first * bright + splat(kRoundShift), second * bright + splat(kRoundShift));
+            const Pixels8 whole = picker::roundedWords(first * bright, second * bright);
             if constexpr (Held == Hold::Whole)
                 return reinterpret_cast<Pixels8>(heldToByte(reinterpret_cast<Lanes8>(whole)));
             else
@@ -292,8 +290,7 @@ public:
 
     // Minus the web steps each r = round(value) reaches.
     TINQUA_ROW_INLINE Pixels8 stored(const Doubles4& first, const Doubles4& second) const {
-        const Lanes8 r = reinterpret_cast<Lanes8>(
-            lowWords(first + splat(kRoundShift), second + splat(kRoundShift)));
+        const Lanes8 r = reinterpret_cast<Lanes8>(picker::roundedWords(first, second));
         return reinterpret_cast<Pixels8>(picker::minusStepsReached(r, at_));
     }
 
@@ -333,7 +330,7 @@ public:
 
     // The whole numbers r = round(value), 0..255.
     TINQUA_ROW_INLINE Pixels8 stored(const Doubles4& first, const Doubles4& second) const {
-        return lowWords(first + splat(kRoundShift), second + splat(kRoundShift));
+        return picker::roundedWords(first, second);
     }
 
 private:
