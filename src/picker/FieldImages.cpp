@@ -96,7 +96,6 @@ using picker::kRoundShift;
 using picker::Lanes8;
 using picker::lowWords;
 using picker::Pixels8;
-using picker::roundedInLowWords;
 using picker::splat;
 
 // The stored web-safe value of eight whole numbers r whose values reach the
@@ -331,7 +330,7 @@ TINQUA_ROW_INLINE Pixels8 roundedEight(const Doubles4& a, const Doubles4& b) {
         const Lanes8 whole = reinterpret_cast<Lanes8>(picker::roundedWords(a, b));
         return reinterpret_cast<Pixels8>(whole > Lanes8{} ? whole : Lanes8{});
     } else {
-        return lowWords(roundedInLowWords(a), roundedInLowWords(b));
+        return picker::heldRoundedWords(a, b);
     }
 }
 

@@ -95,25 +95,30 @@ inline __attribute__((always_inline)) Pixels8 roundedWords(const Doubles4& a, co
 // holds value kLowWordsOrder[m].
 inline constexpr int kLowWordsOrder[8] = {0, 1, 4, 5, 2, 3, 6, 7};
 
-// Minus the web steps eight whole numbers reach, when a number reaches step
-// k exactly while it is above reachedAbove[k].
-inline __attribute__((always_inline)) Lanes8 minusStepsReached(const Lanes8& r,
-                                                               const Lanes8 (&reachedAbove)[5]) {
-    Lanes8 reached = r > reachedAbove[0];
+// Minus the web steps whole numbers reach, when a number reaches step k
+// exactly while it is above reachedAbove[k]; one number a lane of any width.
+template <typename Lanes>
+inline __attribute__((always_inline)) Lanes minusStepsReached(const Lanes& r,
+                                                              const Lanes (&reachedAbove)[5]) {
+    Lanes reached = r > reachedAbove[0];
 #pragma GCC unroll 4
     for (int k = 1; k < 5; ++k)
         reached += r > reachedAbove[k];
     return reached;
 }
 
-// storedValue<false> of four values, left as the whole number in the low
-// word of each lane: held to 0..255 first (NaN to 0), then rounded by adding
-// 1.5 * 2^52.
-inline __attribute__((always_inline)) Doubles4 roundedInLowWords(Doubles4 v) {
+// Four values held to 0..255, NaN to 0.
+inline __attribute__((always_inline)) Doubles4 heldToByteRange(Doubles4 v) {
     const Doubles4 zero = {};
     v = v > zero ? v : zero;
-    v = v < splat(255) ? v : splat(255);
-    return v + splat(kRoundShift);
+    return v < splat(255) ? v : splat(255);
+}
+
+// storedValue<false> of eight values from lowWords' two halves: held to
+// 0..255 first, then rounded as roundedWords does.
+inline __attribute__((always_inline)) Pixels8 heldRoundedWords(const Doubles4& a,
+                                                               const Doubles4& b) {
+    return roundedWords(heldToByteRange(a), heldToByteRange(b));
 }
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop

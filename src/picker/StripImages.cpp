@@ -149,7 +149,6 @@ const StripColors& hueColors(bool webSafeOnly) {
 
 using picker::Doubles4;
 using picker::Lanes8;
-using picker::lowWords;
 using picker::splat;
 
 using Column = std::array<double, kStripHeight>;
@@ -247,8 +246,7 @@ template <Hold Held> struct SaturationRows : SaturationBase {
         picker::roundSmall4(first);
         picker::roundSmall4(second);
         if constexpr (Held == Hold::First) {
-            return lowWords(picker::roundedInLowWords(first * bright),
-                            picker::roundedInLowWords(second * bright));
+            return picker::heldRoundedWords(first * bright, second * bright);
         } else {
             const Pixels8 whole = picker::roundedWords(first * bright, second * bright);
             if constexpr (Held == Hold::Whole)
@@ -321,10 +319,7 @@ public:
 
     TINQUA_ROW_INLINE Pixels8 next() {
         const Bytes32 r = reinterpret_cast<Bytes32>(nextBytes(*this) ^ 0x80808080u);
-        Bytes32 reached = r > at_[0];
-#pragma GCC unroll 4
-        for (int i = 1; i < 5; ++i)
-            reached += r > at_[i];
+        const Bytes32 reached = picker::minusStepsReached(r, at_);
         return (Pixels8{} + kOpaque) | reinterpret_cast<Pixels8>(-reached) * 51u;
     }
 
