@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "PickCommand.h"
 #include "frmTinqua.h"
+#include "platform/FontSetupAhead.h"
 #include "platform/ProgramFiles.h"
 #include "platform/ProgramInfo.h"
 #include "shell/ShellPictures.h"
@@ -56,8 +57,10 @@ int Main(int argc, char** argv) {
 
     // Whole-number scale factors keep one image pixel on whole device pixels.
     qputenv("QT_SCALE_FACTOR_ROUNDING_POLICY", "Round");
+    platform::FontSetupAhead fontSetup;
     // Qt takes its own options (-platform, -style, ...) out of the arguments.
     QApplication app(argc, argv);
+    fontSetup.wait();
     app.setApplicationName("Tinqua");
     app.setApplicationVersion(platform::versionText());
     app.setDesktopFileName(platform::applicationId());
