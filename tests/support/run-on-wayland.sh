@@ -83,7 +83,8 @@ export TINQUA_TEST_EMPTY_BUS=$(head -n1 "$workdir/empty-bus-address")
 socket="tinqua-wayland-$$"
 if [ $want_pointer -eq 1 ]; then
     exec 3>"$workdir/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$workdir/xvfb.log" 2>&1 &
+    # One pixel wider and taller than weston's window: the pointer can leave it (below).
+    Xvfb -displayfd 3 -screen 0 1025x769x24 -nolisten tcp -noreset >"$workdir/xvfb.log" 2>&1 &
     pids+=($!)
     exec 3>&-
     wait_for_file "$workdir/display" || fail "Xvfb did not start"
@@ -98,6 +99,19 @@ else
 fi
 wait_for_file "$XDG_RUNTIME_DIR/$socket" || fail "weston did not start"
 export WAYLAND_DISPLAY="$socket"
+if [ $want_pointer -eq 1 ]; then
+    # Weston's X11 backend takes the pointer's place from the X events that tell
+    # it the pointer entered its window, and after that follows only the moves.
+    # Its window opens under the pointer, and whether that counts as entering
+    # depends on timing: the pointer leaves and enters once, so that weston's
+    # pointer is where xdotool puts it.
+    for _ in $(seq 1 100); do
+        xdotool search --name "^Weston Compositor" >/dev/null 2>&1 && break
+        sleep 0.05
+    done
+    xdotool mousemove 1024 768 && sleep 0.1 && xdotool mousemove 512 384 && sleep 0.1 ||
+        fail "could not move the pointer"
+fi
 
 if [ -n "$portal_backend" ]; then
     "$portal_backend" --ready "$workdir/backend-ready" >"$workdir/backend.log" 2>&1 &
