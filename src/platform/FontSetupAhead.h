@@ -4,12 +4,17 @@
 // thread; reading it takes about as long as connecting to the window system,
 // so the two can overlap instead of following each other.
 
+#include <array>
 #include <thread>
 
 namespace tinqua::platform {
 
 class FontSetupAhead {
 public:
+    // The variables moved to the end of the environment before the thread starts.
+    static constexpr std::array<const char*, 3> kTakenAtStart{
+        "DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN", "DESKTOP_AUTOSTART_ID"};
+
     FontSetupAhead();
     ~FontSetupAhead();
     FontSetupAhead(const FontSetupAhead&) = delete;
