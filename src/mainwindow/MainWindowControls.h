@@ -14,6 +14,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QString;
 class QWidget;
 
 namespace tinqua {
@@ -26,8 +27,13 @@ class UpDownControl;
 }
 
 struct MainWindowControls {
-    // Creates the controls as children of window.
-    explicit MainWindowControls(QWidget* window);
+    // The design font of the units beside the HSB boxes.
+    static constexpr const char* kUnitsFontFamily = "Arial";
+
+    // Creates the controls as children of window. unitsInstalledFamily, when
+    // known, is the installed family the desktop draws for kUnitsFontFamily:
+    // asking for it by that name spares Qt looking for the substitute itself.
+    explicit MainWindowControls(QWidget* window, const QString& unitsInstalledFamily = {});
 
     // Swatch, history button and list.
     QLabel* lblSelColor;

@@ -57,7 +57,7 @@ int Main(int argc, char** argv) {
 
     // Whole-number scale factors keep one image pixel on whole device pixels.
     qputenv("QT_SCALE_FACTOR_ROUNDING_POLICY", "Round");
-    platform::FontSetupAhead fontSetup;
+    platform::FontSetupAhead fontSetup(MainWindowControls::kUnitsFontFamily);
     // Qt takes its own options (-platform, -style, ...) out of the arguments.
     QApplication app(argc, argv);
     fontSetup.wait();
@@ -81,6 +81,7 @@ int Main(int argc, char** argv) {
     options.namedColorsFolder = platform::namedColorsFolder(options.programFolder);
     options.historyFolder =
         platform::automaticHistoryFolder(options.programFolder, platform::userDataFolder());
+    options.unitsInstalledFamily = QString::fromStdString(fontSetup.resolvedFamily());
     frmTinqua window(options);
     QObject::connect(&window, &frmTinqua::unloaded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);

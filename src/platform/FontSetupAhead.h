@@ -5,6 +5,7 @@
 // so the two can overlap instead of following each other.
 
 #include <array>
+#include <string>
 #include <thread>
 
 namespace tinqua::platform {
@@ -15,7 +16,10 @@ public:
     static constexpr std::array<const char*, 3> kTakenAtStart{
         "DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN", "DESKTOP_AUTOSTART_ID"};
 
-    FontSetupAhead();
+    // familyToResolve, when given, is a family the window asks for by a name the
+    // desktop may only know as an alias (such as "Arial"); the thread also finds
+    // the installed family drawn for it.
+    explicit FontSetupAhead(std::string familyToResolve = {});
     ~FontSetupAhead();
     FontSetupAhead(const FontSetupAhead&) = delete;
     FontSetupAhead& operator=(const FontSetupAhead&) = delete;
@@ -24,7 +28,13 @@ public:
     // measured, so that Qt does not read it a second time alongside.
     void wait();
 
+    // After wait(): the installed family the desktop draws for familyToResolve,
+    // as Qt would find it through fontconfig; empty when none was asked or found.
+    const std::string& resolvedFamily() const { return resolvedFamily_; }
+
 private:
+    std::string familyToResolve_;
+    std::string resolvedFamily_;
     std::thread reader_;
 };
 

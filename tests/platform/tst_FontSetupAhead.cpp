@@ -1,8 +1,12 @@
 // The launcher's variables that the window system libraries take out of the
 // environment at start-up are kept, with their values, at the end of it while
 // the font configuration is read alongside; variables that are not set stay so.
+// A family found ahead for a name draws exactly what the name draws.
 #include "platform/FontSetupAhead.h"
 
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 
 #include <cstdlib>
@@ -23,6 +27,17 @@ std::string lastEntry() {
     return entry[0] ? entry[0] : "";
 }
 
+QImage drawn(const QString& family) {
+    QFont font(family);
+    font.setPixelSize(11);
+    QImage image(80, 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.drawText(2, 15, QString::fromUtf8("\u00b0 % Ag9"));
+    return image;
+}
+
 } // namespace
 
 class tst_FontSetupAhead : public QObject {
@@ -30,6 +45,8 @@ class tst_FontSetupAhead : public QObject {
 private slots:
     void launchVariablesComeLast_data();
     void launchVariablesComeLast();
+    void resolvedFamilyDrawsTheSame_data();
+    void resolvedFamilyDrawsTheSame();
 };
 
 void tst_FontSetupAhead::launchVariablesComeLast_data() {
@@ -58,5 +75,24 @@ void tst_FontSetupAhead::launchVariablesComeLast() {
     ::unsetenv(name);
 }
 
-QTEST_GUILESS_MAIN(tst_FontSetupAhead)
+void tst_FontSetupAhead::resolvedFamilyDrawsTheSame_data() {
+    QTest::addColumn<QString>("family");
+    // Aliases of installed families, generic names, an installed family, one
+    // that the test's font configuration substitutes, and a name no font has.
+    for (const char* family : {"Arial", "Helvetica", "Times New Roman", "Courier New", "sans-serif",
+                               "monospace", "DejaVu Sans", "DejaVu Serif", "No Such Family 7f3e"})
+        QTest::newRow(family) << QString::fromLatin1(family);
+}
+
+void tst_FontSetupAhead::resolvedFamilyDrawsTheSame() {
+    QFETCH(QString, family);
+    FontSetupAhead fontSetup(family.toStdString());
+    fontSetup.wait();
+    const QString resolved = QString::fromStdString(fontSetup.resolvedFamily());
+    QVERIFY(!resolved.isEmpty());
+    QCOMPARE(QFontInfo(QFont(resolved)).family(), QFontInfo(QFont(family)).family());
+    QCOMPARE(drawn(resolved), drawn(family));
+}
+
+QTEST_MAIN(tst_FontSetupAhead)
 #include "tst_FontSetupAhead.moc"
