@@ -14,9 +14,14 @@ namespace tinqua::CaptionFit {
 
 namespace {
 
+// The ink of a push button's caption in its present font.
+QRect captionInk(const QPushButton* button) {
+    return button->fontMetrics().tightBoundingRect(button->text());
+}
+
 // The space a push button's label gets is the button less its frame; the
 // caption's ink must fit it, beside the picture.
-bool buttonShowsWhole(const QPushButton* button) {
+bool buttonShowsWhole(const QPushButton* button, const QRect& ink) {
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = button->text();
@@ -24,12 +29,10 @@ bool buttonShowsWhole(const QPushButton* button) {
     option.iconSize = button->iconSize();
     const QRect contents =
         button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    const QFontMetrics metrics = button->fontMetrics();
-    int width = metrics.tightBoundingRect(button->text()).width();
+    int width = ink.width();
     if (!button->icon().isNull())
         width += button->iconSize().width() + 4; // the style's space between picture and text
-    return width <= contents.width() &&
-           metrics.tightBoundingRect(button->text()).height() <= contents.height();
+    return width <= contents.width() && ink.height() <= contents.height();
 }
 
 // Check boxes and option buttons: the caption beside the indicator.
@@ -58,7 +61,7 @@ bool labelShowsWhole(const QLabel* label) {
 
 bool showsWholeAt(const QWidget* control) {
     if (const auto* button = qobject_cast<const QPushButton*>(control))
-        return buttonShowsWhole(button);
+        return buttonShowsWhole(button, captionInk(button));
     if (const auto* label = qobject_cast<const QLabel*>(control))
         return labelShowsWhole(label);
     if (const auto* box = qobject_cast<const QCheckBox*>(control))
@@ -91,11 +94,18 @@ void fit(QWidget* control) {
             font.setPixelSize(size);
             font.setStretch(stretch);
             control->setFont(font);
+            if (!button || !pictureSize) {
+                if (showsWhole(control))
+                    return;
+                continue;
+            }
+            // The caption's ink depends on the font alone: measured once for
+            // every picture size.
+            const QRect ink = captionInk(button);
             for (int picture = pictureSize; picture >= std::min(pictureSize, kSmallestPixelSize);
                  --picture) {
-                if (button && pictureSize)
-                    button->setIconSize(QSize(picture, picture));
-                if (showsWhole(control))
+                button->setIconSize(QSize(picture, picture));
+                if (buttonShowsWhole(button, ink))
                     return;
             }
         }
