@@ -35,6 +35,7 @@ QImage drawn(const QString& family) {
     QPainter painter(&image);
     painter.setFont(font);
     painter.drawText(2, 15, QString::fromUtf8("\u00b0 % Ag9"));
+    painter.end();
     return image;
 }
 
