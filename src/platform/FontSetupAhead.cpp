@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -26,23 +27,32 @@ void moveToEnd(const char* name) {
     ::setenv(name, kept.c_str(), 1);
 }
 
+// Fontconfig objects, each freed with its own destroy function.
+template <typename T, void (*destroy)(T*)> struct FcDeleter {
+    void operator()(T* object) const { destroy(object); }
+};
+using Pattern = std::unique_ptr<FcPattern, FcDeleter<FcPattern, FcPatternDestroy>>;
+using ObjectSet = std::unique_ptr<FcObjectSet, FcDeleter<FcObjectSet, FcObjectSetDestroy>>;
+using FontSet = std::unique_ptr<FcFontSet, FcDeleter<FcFontSet, FcFontSetDestroy>>;
+
+// A pattern asking for family; empty when fontconfig has no memory for it.
+Pattern familyPattern(const std::string& family) {
+    Pattern pattern(FcPatternCreate());
+    if (pattern && !FcPatternAddString(pattern.get(), FC_FAMILY,
+                                       reinterpret_cast<const FcChar8*>(family.c_str())))
+        pattern.reset();
+    return pattern;
+}
+
 // Qt draws a family that fontconfig lists as it is, whatever the desktop's
 // rules would substitute for the name.
 bool isListed(const std::string& family) {
-    FcPattern* pattern = FcPatternCreate();
-    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
-    FcFontSet* fonts = nullptr;
-    if (pattern && objects &&
-        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str())))
-        fonts = FcFontList(nullptr, pattern, objects);
-    const bool listed = fonts && fonts->nfont > 0;
-    if (fonts)
-        FcFontSetDestroy(fonts);
-    if (objects)
-        FcObjectSetDestroy(objects);
-    if (pattern)
-        FcPatternDestroy(pattern);
-    return listed;
+    const Pattern pattern = familyPattern(family);
+    const ObjectSet objects(FcObjectSetBuild(FC_FAMILY, nullptr));
+    if (!pattern || !objects)
+        return false;
+    const FontSet fonts(FcFontList(nullptr, pattern.get(), objects.get()));
+    return fonts && fonts->nfont > 0;
 }
 
 // Otherwise Qt takes the family of fontconfig's best font for the name,
@@ -50,23 +60,18 @@ bool isListed(const std::string& family) {
 std::string bestInstalledFamily(const std::string& family) {
     if (isListed(family))
         return family;
-    FcPattern* pattern = FcPatternCreate();
+    const Pattern pattern = familyPattern(family);
     if (!pattern)
         return {};
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
+    FcPatternAddInteger(pattern.get(), FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcPatternDestroy(pattern);
-    std::string found;
+    const Pattern match(FcFontMatch(nullptr, pattern.get(), &result));
     FcChar8* name = nullptr;
-    if (match && FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch && name)
-        found = reinterpret_cast<const char*>(name);
-    if (match)
-        FcPatternDestroy(match);
-    return found;
+    if (!match || FcPatternGetString(match.get(), FC_FAMILY, 0, &name) != FcResultMatch || !name)
+        return {};
+    return reinterpret_cast<const char*>(name);
 }
 
 } // namespace
