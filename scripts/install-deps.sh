@@ -19,10 +19,21 @@ TINQUA_PACKAGES=(
     clang-format
 )
 
+# The Windows build and its tests: the MinGW-w64 cross compiler (the posix
+# thread flavour), Wine to run the result, NSIS for the installer; Qt's own
+# build also needs Ninja, dpkg-dev and the host Qt tools above.
+TINQUA_WINDOWS_PACKAGES=(
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
+    wine64 nsis ninja-build zip unzip xz-utils
+)
+
+# Installs the packages named, or TINQUA_PACKAGES when none are.
 tinqua_install_missing() {
+    local wanted=("$@")
+    [ ${#wanted[@]} -eq 0 ] && wanted=("${TINQUA_PACKAGES[@]}")
     local missing=()
     local package
-    for package in "${TINQUA_PACKAGES[@]}"; do
+    for package in "${wanted[@]}"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$package")
         fi
