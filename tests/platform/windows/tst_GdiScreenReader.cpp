@@ -1,11 +1,13 @@
 // Screen reads through GDI against a window of known colours, and the
-// pointer held in a rectangle and moved by single pixels.
+// pointer held in a rectangle, moved by single pixels and captured.
 #include "platform/PointerConfinement.h"
 #include "platform/PointerNudge.h"
 #include "platform/ScreenCoordinates.h"
+#include "platform/ScreenGrab.h"
 #include "platform/ScreenReader.h"
 #include "platform/windows/GdiScreenReader.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QTest>
 #include <QWidget>
@@ -55,6 +57,7 @@ private slots:
     void pixelOffTheScreenFails();
     void pointerConfinedAndReleased();
     void nudgeMovesOneDevicePixel();
+    void grabCapturesThePointer();
 
 private:
     TwoColours window_;
@@ -136,6 +139,24 @@ void tst_GdiScreenReader::nudgeMovesOneDevicePixel() {
     QCOMPARE(cursor(), QPoint(201, 150));
     QVERIFY(nudgePointer(QPoint(0, -10)));
     QCOMPARE(cursor(), QPoint(201, 140));
+}
+
+void tst_GdiScreenReader::grabCapturesThePointer() {
+    const auto hwnd = reinterpret_cast<HWND>(window_.windowHandle()->winId());
+    QVERIFY(ScreenGrab::grab(&window_));
+    QVERIFY(ScreenGrab::isActive());
+    QCOMPARE(GetCapture(), hwnd);
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::CrossCursor);
+    // asking again while held changes nothing
+    QVERIFY(ScreenGrab::grab(&window_));
+    ScreenGrab::release();
+    QVERIFY(!ScreenGrab::isActive());
+    QCOMPARE(GetCapture(), HWND(nullptr));
+    QVERIFY(!QGuiApplication::overrideCursor());
+    ScreenGrab::release(); // harmless when nothing is held
+    QWidget hidden;
+    QVERIFY(!ScreenGrab::grab(&hidden));
 }
 
 QTEST_MAIN(tst_GdiScreenReader)
