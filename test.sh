@@ -1,7 +1,8 @@
 #!/bin/bash
 # Installs what is missing, builds, and runs every test: once in a plain
 # build, once built with AddressSanitizer and UndefinedBehaviorSanitizer;
-# then builds the Release type, installs it and packs it as a .deb.
+# then builds the Release type, installs it and packs it as a .deb; last,
+# cross-builds for Windows and tests that under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/install-deps.sh
@@ -56,4 +57,17 @@ scripts/run-fuzz.sh 60
     cmake --build build-release -j"$jobs"
     echo "== Installation and Debian package"
     ctest --test-dir build-release --output-on-failure -L install
+)
+
+# ---- Windows: cross-built with MinGW-w64, tested under Wine -------------------
+# Qt for Windows is built once per machine (scripts/build-qt-windows.sh caches
+# it); the packages are built from the same build that runs the tests.
+(
+    unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
+    started=$SECONDS
+    echo "== Windows build (MinGW-w64) with its tests, portable zip and installer"
+    TINQUA_WINDOWS_TARGETS=all scripts/package-windows.sh
+    echo "== Windows tests under Wine"
+    tests/support/run-on-xvfb.sh --wm -- tests/e2e/windows/run-stage.sh build-win build-win/package
+    echo "== Windows stage took $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s"
 )

@@ -9,22 +9,6 @@
 
 namespace tinqua::platform {
 
-std::optional<QPoint> nudgeStep(int key, Qt::KeyboardModifiers modifiers) {
-    const int distance = modifiers.testFlag(Qt::ShiftModifier) ? 10 : 1;
-    switch (key) {
-    case Qt::Key_Left:
-        return QPoint(-distance, 0);
-    case Qt::Key_Right:
-        return QPoint(distance, 0);
-    case Qt::Key_Up:
-        return QPoint(0, -distance);
-    case Qt::Key_Down:
-        return QPoint(0, distance);
-    default:
-        return std::nullopt;
-    }
-}
-
 bool nudgePointer(QPoint deviceStep) {
     if (!qGuiApp)
         return false;

@@ -9,7 +9,9 @@
 
 namespace tinqua::test {
 
-// Points XDG_CONFIG_HOME at a fresh folder for the lifetime of the object.
+// Fresh settings for the lifetime of the object: XDG_CONFIG_HOME points at a
+// folder of its own (on Windows, SettingsSandboxWindows.cpp: the program's
+// registry key is emptied instead).
 class SettingsSandbox {
 public:
     SettingsSandbox();

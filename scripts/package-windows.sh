@@ -1,0 +1,94 @@
+#!/bin/bash
+# Builds Tinqua for 64-bit Windows on this Linux machine and packs it:
+#   scripts/package-windows.sh
+# writes build-win/package/tinqua-<version>-windows-x64.zip (a portable copy)
+# and build-win/package/tinqua-<version>-setup.exe (the installer). Qt for
+# Windows is built first when it is not cached (scripts/build-qt-windows.sh).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/install-deps.sh
+tinqua_install_missing "${TINQUA_WINDOWS_PACKAGES[@]}"
+
+build=${TINQUA_WINDOWS_BUILD_DIR:-build-win}
+qt_prefix=$(scripts/build-qt-windows.sh)
+
+launcher=()
+if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+
+# Until colors.dat and the window icon's pixels are committed files, a build
+# for this machine makes them for the cross build to copy.
+if [ -z "${TINQUA_HOST_BUILD_DIR:-}" ]; then
+    TINQUA_HOST_BUILD_DIR=$PWD/build
+    cmake -S . -B "$TINQUA_HOST_BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINQUA_WERROR=ON \
+        "${launcher[@]}" >/dev/null
+    cmake --build "$TINQUA_HOST_BUILD_DIR" -j"$(nproc)" --target colors_dat tinqua_shell
+fi
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+    -DCMAKE_PREFIX_PATH="$qt_prefix" -DCMAKE_BUILD_TYPE=Release -DTINQUA_WERROR=ON \
+    -DTINQUA_HOST_BUILD_DIR="$TINQUA_HOST_BUILD_DIR" "${launcher[@]}" >/dev/null
+# shellcheck disable=SC2086 # a list of targets
+cmake --build "$build" -j"$(nproc)" --target ${TINQUA_WINDOWS_TARGETS:-tinqua colors_dat}
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+stage=$build/stage
+package=$build/package
+rm -rf "$stage" "$package"
+mkdir -p "$package"
+cmake --install "$build" --prefix "$stage" --strip >/dev/null
+
+# Every DLL the program or a plugin imports is either a Windows system DLL or
+# one of ours, which must then be in the program folder.
+objdump=x86_64-w64-mingw32-objdump
+missing=()
+while IFS= read -r -d '' binary; do
+    while read -r dll; do
+        case "$dll" in
+        Qt6*.dll | lib*.dll)
+            [ -f "$stage/$dll" ] || missing+=("$dll (imported by ${binary#"$stage"/})")
+            ;;
+        esac
+    done < <("$objdump" -p "$binary" | sed -n 's/^[[:space:]]*DLL Name: //p')
+done < <(find "$stage" -iname '*.exe' -print0 -o -iname '*.dll' -print0)
+if [ ${#missing[@]} -gt 0 ]; then
+    printf 'Missing from the program folder: %s\n' "${missing[@]}" >&2
+    exit 1
+fi
+
+# The portable copy: the program folder in a folder of its own.
+portable=tinqua-$version-windows-x64
+mkdir -p "$package/$portable"
+cp -r "$stage"/. "$package/$portable/"
+(cd "$package" && zip -q -r -X "$portable.zip" "$portable")
+rm -rf "${package:?}/$portable"
+
+# The installer: its file lists are made from the same folder.
+files=$build/installer-files.nsh
+{
+    echo '!macro InstallFiles'
+    (cd "$stage" && find . -type d | sort) | while read -r dir; do
+        dir=${dir#./}
+        dir=${dir#.}
+        echo "    SetOutPath \"\$INSTDIR${dir:+\\${dir//\//\\}}\""
+        (cd "$stage" && find "./$dir" -maxdepth 1 -type f | sort) | while read -r file; do
+            echo "    File \"$(realpath "$stage/$file")\""
+        done
+    done
+    echo '!macroend'
+    echo '!macro UninstallFiles'
+    (cd "$stage" && find . -type f | sort) | while read -r file; do
+        file=${file#./}
+        echo "    Delete \"\$INSTDIR\\${file//\//\\}\""
+    done
+    (cd "$stage" && find . -mindepth 1 -type d | sort -r) | while read -r dir; do
+        dir=${dir#./}
+        echo "    RMDir \"\$INSTDIR\\${dir//\//\\}\""
+    done
+    echo '!macroend'
+} >"$files"
+makensis -V2 -DVERSION="$version" -DFILES="$(realpath "$files")" \
+    -DOUTFILE="$(realpath "$package")/tinqua-$version-setup.exe" dist/windows/tinqua.nsi
+
+ls -l "$package"
