@@ -122,9 +122,8 @@ HistoryFile::ReadResult HistoryFile::read(const std::filesystem::path& file) {
 }
 
 bool HistoryFile::write(const std::filesystem::path& file, const HistoryEntries& entries,
-                        const AtomicFileWriter::ChunkWriter& writer,
-                        AtomicFileWriter::KeepReplaced keep) {
-    return AtomicFileWriter::replace(file, format(entries), writer, keep);
+                        const platform::FileReplacement::Options& options) {
+    return platform::FileReplacement::replace(file, format(entries), options);
 }
 
 } // namespace tinqua::history

@@ -5,8 +5,8 @@
 //
 //   R:255 G:0 B:0,255<CR><LF>R:0 G:0 B:255,16711680<CR><LF><CR><LF>
 
-#include "AtomicFileWriter.h"
 #include "HistoryEntries.h"
+#include "platform/FileReplacement.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -49,10 +49,9 @@ public:
     // Writes entries to file, replacing it only once the new contents are
     // complete. False when writing failed; the previous file is then intact.
     // With KeepReplaced::Yes a previous file of other contents is first kept
-    // beside it (see AtomicFileWriter).
+    // beside it (see platform::FileReplacement).
     static bool write(const std::filesystem::path& file, const HistoryEntries& entries,
-                      const AtomicFileWriter::ChunkWriter& writer = {},
-                      AtomicFileWriter::KeepReplaced keep = AtomicFileWriter::KeepReplaced::No);
+                      const platform::FileReplacement::Options& options = {});
 };
 
 } // namespace tinqua::history

@@ -189,9 +189,10 @@ void HistoryList::SaveHistoryOnExit(const QString& automaticFile) {
         return;
     // A start-up import that stopped early, a command-line file, or an
     // automatic file never read: what the file holds may not be in the list.
-    const auto keep = listFromWholeAutomaticFile_ ? AtomicFileWriter::KeepReplaced::No
-                                                  : AtomicFileWriter::KeepReplaced::Yes;
-    HistoryFile::write(toPath(automaticFile), ui_.odcColors->Entries(), {}, keep);
+    platform::FileReplacement::Options options;
+    options.keep = listFromWholeAutomaticFile_ ? platform::FileReplacement::KeepReplaced::No
+                                               : platform::FileReplacement::KeepReplaced::Yes;
+    HistoryFile::write(toPath(automaticFile), ui_.odcColors->Entries(), options);
 }
 
 void HistoryList::odcColors_DblClick() {

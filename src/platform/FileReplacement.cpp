@@ -1,16 +1,34 @@
+// The parts of file replacement that are the same on every system.
 #include "FileReplacement.h"
 
-#include <cerrno>
-#include <ctime>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <memory>
+#include <string>
+#include <system_error>
 
 namespace fs = std::filesystem;
 
 namespace tinqua::platform {
 
-std::optional<fs::path> replacementTarget(const fs::path& file) {
+namespace {
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+// Whether file holds exactly bytes; false also when it cannot be read.
+bool holds(const fs::path& file, std::string_view bytes) {
+    std::error_code ec;
+    if (fs::file_size(file, ec) != bytes.size() || ec)
+        return false;
+    const File stream(std::fopen(file.string().c_str(), "rb"), &std::fclose);
+    if (!stream)
+        return false;
+    std::string contents(bytes.size(), '\0');
+    return std::fread(contents.data(), 1, contents.size(), stream.get()) == contents.size() &&
+           contents == bytes;
+}
+
+} // namespace
+
+std::optional<fs::path> FileReplacement::target(const fs::path& file) {
     fs::path current = file;
     // the limit the kernel itself puts on a chain of links
     for (int hop = 0; hop < 40; ++hop) {
@@ -28,43 +46,27 @@ std::optional<fs::path> replacementTarget(const fs::path& file) {
     return std::nullopt;
 }
 
-mode_t replacementMode(const fs::path& target, mode_t fallback) {
-    struct stat info {};
-    if (::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode))
-        return info.st_mode & 07777;
-    return fallback;
+fs::path FileReplacement::keptCopyName(const fs::path& target, int n) {
+    fs::path copy = target;
+    copy += ".bak";
+    if (n > 0)
+        copy += "." + std::to_string(n);
+    return copy;
 }
 
-bool syncFolder(const fs::path& folder) {
-    const fs::path name = folder.empty() ? fs::path(".") : folder;
-    const int fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
+// Keeps what target holds, unless it is missing or already holds bytes.
+// Only a regular file is copied: reading a FIFO could wait for ever.
+bool FileReplacement::keepReplaced(const fs::path& target, std::string_view bytes) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(target, ec);
+    if (status.type() == fs::file_type::not_found)
+        return true;
+    if (ec || status.type() != fs::file_type::regular)
         return false;
-    const bool synced = ::fsync(fd) == 0 || errno == EINVAL; // some filesystems cannot
-    ::close(fd);
-    return synced;
-}
-
-void removeStaleTemporaries(const fs::path& folder,
-                            const std::function<bool(std::string_view name)>& isTemporary,
-                            std::chrono::seconds minimumAge) {
-    std::error_code error;
-    fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, error);
-    if (error)
-        return;
-    const std::time_t now = std::time(nullptr);
-    for (const fs::directory_entry& entry : it) {
-        const std::string name = entry.path().filename().string();
-        if (!isTemporary(name))
-            continue;
-        struct stat info {};
-        if (::lstat(entry.path().c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-            continue;
-        // A file's time can be a little ahead of time(): newer kernels stamp
-        // files from a finer clock. No minimum age means any age.
-        if (minimumAge.count() <= 0 || now - info.st_mtime >= minimumAge.count())
-            ::unlink(entry.path().c_str());
-    }
+    if (holds(target, bytes))
+        return true;
+    return keepCopy(
+        target, [&target](int n) { return keptCopyName(target, n); }, kMaxKeptCopies);
 }
 
 } // namespace tinqua::platform

@@ -1,35 +1,76 @@
 #pragma once
-// Pieces shared by the writers that replace a whole file through a temporary
-// file and a rename: where the new file has to go when the name is a
-// symbolic link, which permissions it keeps, flushing the folder after the
-// rename, and clearing away temporary files an interrupted save left behind.
+// Replaces a whole file so that, whatever stops the program, the name holds
+// either the old file or the new one, never a part: the bytes go to a
+// temporary file in the same folder and take the old file's place by a
+// rename only once they are on the disk; the folder is flushed after the
+// rename. The new file keeps the old one's permissions; when the name is a
+// symbolic link, the file it points at is replaced and the link stays.
+//
+// This header is the same on every system; each system has its own .cpp.
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string_view>
-#include <sys/types.h>
 
 namespace tinqua::platform {
 
-// The file a write to `file` must replace: `file` itself, or the file its
-// chain of symbolic links ends at (which need not exist yet). Nothing when
-// the chain loops or cannot be read.
-std::optional<std::filesystem::path> replacementTarget(const std::filesystem::path& file);
+class FileReplacement {
+public:
+    // Writes bytes to an open file; false when not all of them were written.
+    using ChunkWriter = std::function<bool(std::FILE* file, std::string_view bytes)>;
 
-// The permission bits the replacement takes over: those of the existing
-// target, or `fallback` when there is none.
-mode_t replacementMode(const std::filesystem::path& target, mode_t fallback);
+    // Whether the file being replaced is kept. When it is, and its contents
+    // differ from the new ones, a copy goes to the first free name of
+    // keptCopyName(target, 0), (target, 1), ... before target is replaced; an
+    // existing copy is never overwritten. When no copy can be made (the old
+    // file cannot be read, or no name is free), target is not replaced.
+    enum class KeepReplaced { No, Yes };
+    static constexpr int kMaxKeptCopies = 1000;
 
-// Makes a rename in `folder` durable. False when the folder cannot be synced.
-bool syncFolder(const std::filesystem::path& folder);
+    // Who may read a file that did not exist before: as the umask allows, or
+    // its owner alone.
+    enum class NewFileAccess { Umask, OwnerOnly };
 
-// Removes the files in `folder` whose names `isTemporary` accepts and that
-// were last changed at least `minimumAge` ago (all of them for a zero age).
-// Errors are ignored.
-void removeStaleTemporaries(const std::filesystem::path& folder,
-                            const std::function<bool(std::string_view name)>& isTemporary,
-                            std::chrono::seconds minimumAge);
+    struct Options {
+        KeepReplaced keep = KeepReplaced::No;
+        NewFileAccess access = NewFileAccess::Umask;
+        // Writes the bytes; empty: a plain write. Tests pass one that fails.
+        ChunkWriter writer;
+    };
+
+    // True when file now holds exactly bytes. On false, file is as it was
+    // before and no temporary file is left behind.
+    static bool replace(const std::filesystem::path& file, std::string_view bytes,
+                        const Options& options);
+    static bool replace(const std::filesystem::path& file, std::string_view bytes) {
+        return replace(file, bytes, Options{});
+    }
+
+    // The name of the n-th kept copy of target (0: target + ".bak", then ".bak.n").
+    static std::filesystem::path keptCopyName(const std::filesystem::path& target, int n);
+
+    // Copies file to the first name copyName(0), copyName(1), ... below
+    // `names` that does not exist yet; true once every byte of the copy is on
+    // the disk. A failed copy leaves nothing.
+    static bool keepCopy(const std::filesystem::path& file,
+                         const std::function<std::filesystem::path(int n)>& copyName, int names);
+
+    // The file a write to `file` replaces: `file` itself, or the file its
+    // chain of symbolic links ends at (which need not exist yet). Nothing
+    // when the chain loops or cannot be read.
+    static std::optional<std::filesystem::path> target(const std::filesystem::path& file);
+
+    // Removes the temporary files that interrupted replacements of `file`
+    // left behind, when they were last changed at least `minimumAge` ago
+    // (all of them for a zero age). Errors are ignored.
+    static void removeLeftovers(const std::filesystem::path& file, std::chrono::seconds minimumAge);
+
+private:
+    // Keeps what target holds before it is replaced by bytes (see KeepReplaced).
+    static bool keepReplaced(const std::filesystem::path& target, std::string_view bytes);
+};
 
 } // namespace tinqua::platform

@@ -230,62 +230,17 @@ std::string formatData(const RegistryData& data) {
     return result;
 }
 
-bool writeAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
+// The n-th name for a copy of a damaged settings file.
+fs::path damagedCopyName(const fs::path& file, int n) {
+    fs::path copy = file;
+    copy += n == 0 ? ".damaged" : ".damaged." + std::to_string(n);
+    return copy;
 }
 
-// Keeps a copy of a damaged settings file before it is replaced; true only
-// once every byte of it is on the disk.
-bool keepDamagedCopy(const fs::path& file) {
-    const int source = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (source < 0)
-        return false;
-    std::string bytes;
-    char buffer[65536];
-    ssize_t n = 0;
-    while ((n = ::read(source, buffer, sizeof buffer)) != 0) {
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ::close(source);
-            return false;
-        }
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(source);
-    for (int i = 0; i < 100; ++i) {
-        fs::path copy = file;
-        copy += i == 0 ? ".damaged" : ".damaged." + std::to_string(i);
-        const int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd < 0) {
-            if (errno == EEXIST)
-                continue;
-            return false;
-        }
-        const bool kept = writeAll(fd, bytes) && ::fsync(fd) == 0;
-        ::close(fd);
-        if (!kept)
-            ::unlink(copy.c_str());
-        return kept && syncFolder(copy.parent_path());
-    }
-    return false;
-}
-
-// Temporary files of a settings write: "." + name + "." + six letters or
-// digits + ".tmp", or, as earlier versions named them, name + "." + six
-// letters or digits. The earlier form also fits a user's "Tinqua.reg.backup",
-// so only a suffix with a digit or a capital, as the random ones nearly
-// always have, counts.
+// Temporary files that earlier versions' settings writes left: "." + name +
+// "." + six letters or digits + ".tmp", or name + "." + six letters or digits. The earlier form
+// also fits a user's "Tinqua.reg.backup", so only a suffix with a digit or a capital, as the random
+// ones nearly always have, counts.
 bool isSettingsTemporary(std::string_view entry, std::string_view name) {
     auto isSuffix = [](std::string_view suffix) {
         return suffix.size() == 6 && std::all_of(suffix.begin(), suffix.end(), [](char c) {
@@ -304,6 +259,21 @@ bool isSettingsTemporary(std::string_view entry, std::string_view name) {
                return std::isdigit(static_cast<unsigned char>(c)) != 0 ||
                       std::isupper(static_cast<unsigned char>(c)) != 0;
            });
+}
+
+// Removes what interrupted writes of earlier versions left beside target.
+// Called only while no other program is writing.
+void removeFormerTemporaries(const fs::path& target) {
+    const std::string name = target.filename().string();
+    std::error_code error;
+    fs::directory_iterator it(target.parent_path().empty() ? fs::path(".") : target.parent_path(),
+                              error);
+    if (error)
+        return;
+    for (const fs::directory_entry& entry : it)
+        if (isSettingsTemporary(entry.path().filename().string(), name) &&
+            entry.is_regular_file(error) && !entry.is_symlink(error))
+            fs::remove(entry.path(), error);
 }
 
 std::shared_ptr<const RegistryFile::Contents> unreadableContents() {
@@ -464,12 +434,9 @@ std::shared_ptr<const RegistryFile::Contents> RegistryFile::load() const {
     // other program is writing just now.
     if (!staleRemoved_ && lock.lock(LOCK_EX | LOCK_NB)) {
         staleRemoved_ = true;
-        if (const auto target = replacementTarget(file_)) {
-            const std::string name = target->filename().string();
-            removeStaleTemporaries(
-                target->parent_path(),
-                [&name](std::string_view entry) { return isSettingsTemporary(entry, name); },
-                std::chrono::seconds(0));
+        if (const auto target = FileReplacement::target(file_)) {
+            FileReplacement::removeLeftovers(*target, std::chrono::seconds(0));
+            removeFormerTemporaries(*target);
         }
     }
     // without a lock file (a folder nobody can write) there is no writer to wait for
@@ -554,34 +521,30 @@ template <typename Change> bool RegistryFile::modify(Change change) {
 }
 
 bool RegistryFile::replaceLocked(const Contents& contents) {
-    const auto target = replacementTarget(file_);
+    const auto target = FileReplacement::target(file_);
     if (!target) {
         qCWarning(settingsLog, "cannot follow the links of %s", file_.c_str());
         return false;
     }
     std::error_code error;
-    if (contents.damaged && fs::exists(*target, error) && !keepDamagedCopy(*target)) {
+    if (contents.damaged && fs::exists(*target, error) &&
+        !FileReplacement::keepCopy(
+            *target, [&target](int n) { return damagedCopyName(*target, n); }, 100)) {
         qCWarning(settingsLog, "not replacing the damaged %s: no copy of it could be kept",
                   target->c_str());
         return false;
     }
-    fs::path temp = *target;
-    temp.replace_filename("." + target->filename().string() + ".XXXXXX.tmp");
-    std::string tempName = temp.string();
-    const int fd = ::mkstemps(tempName.data(), 4);
-    if (fd < 0)
+    FileReplacement::Options options;
+    options.access = FileReplacement::NewFileAccess::OwnerOnly;
+    if (!FileReplacement::replace(*target, format(contents), options))
         return false;
+    // The file now holds these contents; the next read needs no parse. No
+    // other writer can have come in between: the exclusive lock is held.
     struct stat info {};
-    const bool written = ::fchmod(fd, replacementMode(*target, 0600)) == 0 &&
-                         writeAll(fd, format(contents)) && ::fsync(fd) == 0 &&
-                         ::fstat(fd, &info) == 0;
-    ::close(fd);
-    if (!written || ::rename(tempName.c_str(), target->c_str()) != 0) {
-        ::unlink(tempName.c_str());
-        return false;
+    if (::stat(target->c_str(), &info) != 0) {
+        cachedIdentity_.reset();
+        return true;
     }
-    syncFolder(target->parent_path());
-    // the file now holds these contents; the next read needs no parse
     auto kept = std::make_shared<Contents>(contents);
     kept->damaged = false;
     cached_ = std::move(kept);

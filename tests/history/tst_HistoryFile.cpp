@@ -14,11 +14,14 @@
 using tinqua::history::HistoryEntries;
 using tinqua::history::HistoryEntry;
 using tinqua::history::HistoryFile;
+using tinqua::platform::FileReplacement;
 using Outcome = HistoryFile::Outcome;
 
 Q_DECLARE_METATYPE(HistoryFile::Outcome)
 
 namespace {
+
+const FileReplacement::Options kKeepReplaced{FileReplacement::KeepReplaced::Yes, {}, {}};
 
 // Entries as "text=color" lines, so that a mismatch shows what differs.
 QStringList describe(const HistoryEntries& entries) {
@@ -234,9 +237,9 @@ void tst_HistoryFile::failedExportKeepsPreviousFile() {
     const std::vector<HistoryEntry> entries = numberedEntries(3);
 
     QString target = previous;
-    tinqua::history::AtomicFileWriter::ChunkWriter writer;
+    FileReplacement::Options options;
     if (failure == "writer") {
-        writer = [](std::FILE* file, std::string_view bytes) {
+        options.writer = [](std::FILE* file, std::string_view bytes) {
             std::fwrite(bytes.data(), 1, bytes.size() / 2, file);
             return false;
         };
@@ -260,7 +263,7 @@ void tst_HistoryFile::failedExportKeepsPreviousFile() {
         }
     }
 
-    const bool written = HistoryFile::write(fsPath(target), entries, writer);
+    const bool written = HistoryFile::write(fsPath(target), entries, options);
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(!written);
     QCOMPARE(readBytes(previous), kRedThenBlue);
@@ -293,17 +296,15 @@ void tst_HistoryFile::keptCopyOfReplacedFile() {
     if (!previous.isNull())
         writeBytes(fileName, previous);
     for (int n = 0; n < copies.size(); ++n)
-        writeBytes(QString::fromStdString(
-                       tinqua::history::AtomicFileWriter::keptCopyName(fsPath(fileName), n)),
+        writeBytes(QString::fromStdString(FileReplacement::keptCopyName(fsPath(fileName), n)),
                    copies[n].toUtf8());
-    QVERIFY(HistoryFile::write(fsPath(fileName),
-                               {{"R:255 G:0 B:0", 255}, {"R:0 G:0 B:255", 16711680}}, {},
-                               tinqua::history::AtomicFileWriter::KeepReplaced::Yes));
+    QVERIFY(HistoryFile::write(
+        fsPath(fileName), {{"R:255 G:0 B:0", 255}, {"R:0 G:0 B:255", 16711680}}, kKeepReplaced));
     QCOMPARE(readBytes(fileName), kRedThenBlue);
     for (int n = 0; n < copies.size(); ++n)
-        QCOMPARE(readBytes(QString::fromStdString(
-                     tinqua::history::AtomicFileWriter::keptCopyName(fsPath(fileName), n))),
-                 copies[n].toUtf8());
+        QCOMPARE(
+            readBytes(QString::fromStdString(FileReplacement::keptCopyName(fsPath(fileName), n))),
+            copies[n].toUtf8());
     QStringList expected{"history.tqc"};
     for (int n = 0; n < copies.size(); ++n)
         expected << (n == 0 ? QString("history.tqc.bak") : QString("history.tqc.bak.%1").arg(n));
@@ -319,15 +320,13 @@ void tst_HistoryFile::noFreeCopyNameKeepsFile() {
     QTemporaryDir dir;
     const QString fileName = dir.filePath("history.tqc");
     writeBytes(fileName, "a,1\r\n");
-    for (int n = 0; n < tinqua::history::AtomicFileWriter::kMaxKeptCopies; ++n)
-        writeBytes(QString::fromStdString(
-                       tinqua::history::AtomicFileWriter::keptCopyName(fsPath(fileName), n)),
+    for (int n = 0; n < FileReplacement::kMaxKeptCopies; ++n)
+        writeBytes(QString::fromStdString(FileReplacement::keptCopyName(fsPath(fileName), n)),
                    "copy");
-    QVERIFY(!HistoryFile::write(fsPath(fileName), {{"b", 2}}, {},
-                                tinqua::history::AtomicFileWriter::KeepReplaced::Yes));
+    QVERIFY(!HistoryFile::write(fsPath(fileName), {{"b", 2}}, kKeepReplaced));
     QCOMPARE(readBytes(fileName), QByteArray("a,1\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(),
-             tinqua::history::AtomicFileWriter::kMaxKeptCopies + 1);
+             FileReplacement::kMaxKeptCopies + 1);
 }
 
 void tst_HistoryFile::namedPipeIsNeitherReadNorReplacedWhenKept() {
@@ -336,8 +335,7 @@ void tst_HistoryFile::namedPipeIsNeitherReadNorReplacedWhenKept() {
     const QString fileName = dir.filePath("history.tqc");
     QCOMPARE(::mkfifo(QFile::encodeName(fileName).constData(), 0600), 0);
     // Reading it for a copy would wait for a writer that never comes.
-    QVERIFY(!HistoryFile::write(fsPath(fileName), {{"b", 2}}, {},
-                                tinqua::history::AtomicFileWriter::KeepReplaced::Yes));
+    QVERIFY(!HistoryFile::write(fsPath(fileName), {{"b", 2}}, kKeepReplaced));
     QVERIFY(std::filesystem::is_fifo(fsPath(fileName)));
     QCOMPARE(QDir(dir.path())
                  .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),

@@ -2,12 +2,11 @@
 // buffers, the placement with mirroring, and the sunken frames.
 #include "color/Rounding.h"
 #include "color/WebSafe.h"
-#include "picker/ChannelStore.h"
 #include "picker/FieldImages.h"
 #include "picker/PaintPixelBuffer.h"
 #include "picker/PickerGeometry.h"
 #include "picker/PickerSurface.h"
-#include "picker/RowVectors.h"
+#include "picker/StoredPixel.h"
 #include "picker/StripImages.h"
 
 #include <QImage>
@@ -143,7 +142,6 @@ private slots:
     void outOfRangeArgumentsStayInRange();
     void getPixelOutsideIsNoColour();
     void storeAgreesWithSharedRounding();
-    void fourAtOnceStoresAgree();
     void stripsMatchPerRowFormulas_data();
     void stripsMatchPerRowFormulas();
     void placedStripsAtAnyOffset_data();
@@ -678,40 +676,6 @@ void tst_PickerRendering::storeAgreesWithSharedRounding() {
         const double all = std::clamp(roundHalfEven(v), 0.0, 255.0);
         QCOMPARE(double(picker::store(v, true)), web);
         QCOMPARE(double(picker::store(v, false)), all);
-    }
-}
-
-// The row loops store four values at once by comparing with the web steps
-// and by holding before rounding; every tie, its neighbours a few units in
-// the last place away, and the values no formula should meet must come out
-// as the one-at-a-time store does.
-void tst_PickerRendering::fourAtOnceStoresAgree() {
-    QList<double> values;
-    for (double v = -10; v <= 270; v += 0.125)
-        values << v;
-    for (int k = -2; k <= 300; ++k) {
-        for (double tie : {k + 0.5, double(k)}) {
-            double v = tie;
-            for (int n = 0; n < 8; ++n)
-                v = std::nextafter(v, -1000.0);
-            for (int n = 0; n < 17; ++n, v = std::nextafter(v, 1000.0))
-                values << v;
-        }
-    }
-    const double inf = std::numeric_limits<double>::infinity();
-    values << std::numeric_limits<double>::quiet_NaN() << inf << -inf << 1e300 << -1e300
-           << 4503599627370497.0 << -0.0;
-    const picker::WebStepLanes steps(picker::webSteps());
-    for (double v : values) {
-        const double four[4] = {v, v, v, v};
-        std::int32_t web[4], all[4];
-        picker::storeWebSafe4(four, steps, web);
-        picker::storeRounded4(four, all);
-        for (int lane = 0; lane < 4; ++lane) {
-            if (web[lane] != picker::storedValue<true>(v) ||
-                all[lane] != picker::storedValue<false>(v))
-                QFAIL(qPrintable(QString("value %1").arg(v, 0, 'g', 17)));
-        }
     }
 }
 

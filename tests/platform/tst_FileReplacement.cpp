@@ -1,5 +1,5 @@
 // Replacing a whole file: links, permissions and what an interrupted save leaves.
-#include "history/AtomicFileWriter.h"
+#include "platform/FileReplacement.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +11,7 @@
 #include <unistd.h>
 #include <utime.h>
 
-using tinqua::history::AtomicFileWriter;
+using tinqua::platform::FileReplacement;
 
 namespace {
 
@@ -34,7 +34,7 @@ mode_t modeOf(const QString& path) {
 
 } // namespace
 
-class tst_AtomicFileWriter : public QObject {
+class tst_FileReplacement : public QObject {
     Q_OBJECT
 private slots:
     void linksStayAndPermissionsAreKept_data();
@@ -43,7 +43,7 @@ private slots:
     void staleTemporariesAreRemoved();
 };
 
-void tst_AtomicFileWriter::linksStayAndPermissionsAreKept_data() {
+void tst_FileReplacement::linksStayAndPermissionsAreKept_data() {
     QTest::addColumn<QString>("link"); // what history.tqc points at, or empty for a plain file
     QTest::addColumn<int>("mode");
     QTest::newRow("plain file, group-readable") << "" << 0640;
@@ -52,7 +52,7 @@ void tst_AtomicFileWriter::linksStayAndPermissionsAreKept_data() {
     QTest::newRow("absolute link") << "ABSOLUTE" << 0604;
 }
 
-void tst_AtomicFileWriter::linksStayAndPermissionsAreKept() {
+void tst_FileReplacement::linksStayAndPermissionsAreKept() {
     QFETCH(QString, link);
     QFETCH(int, mode);
     QTemporaryDir dir;
@@ -66,7 +66,7 @@ void tst_AtomicFileWriter::linksStayAndPermissionsAreKept() {
         QVERIFY(::symlink(QFile::encodeName(pointsAt).constData(),
                           QFile::encodeName(name).constData()) == 0);
 
-    QVERIFY(AtomicFileWriter::replace(name.toStdString(), "new\r\n"));
+    QVERIFY(FileReplacement::replace(name.toStdString(), "new\r\n"));
     QCOMPARE(fileBytes(real), QByteArray("new\r\n"));
     QCOMPARE(QFileInfo(name).isSymLink(), !link.isEmpty());
     if (!link.isEmpty())
@@ -78,13 +78,13 @@ void tst_AtomicFileWriter::linksStayAndPermissionsAreKept() {
              link.isEmpty() ? 0 : 1);
 }
 
-void tst_AtomicFileWriter::linkLoopIsLeftAlone() {
+void tst_FileReplacement::linkLoopIsLeftAlone() {
     QTemporaryDir dir;
     const QByteArray a = QFile::encodeName(dir.filePath("history.tqc"));
     const QByteArray b = QFile::encodeName(dir.filePath("other.tqc"));
     QVERIFY(::symlink(b.constData(), a.constData()) == 0);
     QVERIFY(::symlink(a.constData(), b.constData()) == 0);
-    QVERIFY(!AtomicFileWriter::replace(dir.filePath("history.tqc").toStdString(), "new\r\n"));
+    QVERIFY(!FileReplacement::replace(dir.filePath("history.tqc").toStdString(), "new\r\n"));
     QVERIFY(QFileInfo(dir.filePath("history.tqc")).isSymLink());
     QCOMPARE(QDir(dir.path())
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
@@ -92,7 +92,7 @@ void tst_AtomicFileWriter::linkLoopIsLeftAlone() {
              2);
 }
 
-void tst_AtomicFileWriter::staleTemporariesAreRemoved() {
+void tst_FileReplacement::staleTemporariesAreRemoved() {
     QTemporaryDir dir;
     const QString name = dir.filePath("history.tqc");
     writeBytes(name, "old\r\n");
@@ -107,7 +107,7 @@ void tst_AtomicFileWriter::staleTemporariesAreRemoved() {
     for (const QString& file : stale + QStringList{".other.tqc.ab12cd34.tmp"})
         QVERIFY(::utime(QFile::encodeName(dir.filePath(file)).constData(), &old) == 0);
 
-    QVERIFY(AtomicFileWriter::replace(name.toStdString(), "new\r\n"));
+    QVERIFY(FileReplacement::replace(name.toStdString(), "new\r\n"));
     for (const QString& file : stale)
         QVERIFY2(!QFile::exists(dir.filePath(file)), qPrintable(file));
     for (const QString& file : kept)
@@ -115,5 +115,5 @@ void tst_AtomicFileWriter::staleTemporariesAreRemoved() {
     QCOMPARE(fileBytes(name), QByteArray("new\r\n"));
 }
 
-QTEST_GUILESS_MAIN(tst_AtomicFileWriter)
-#include "tst_AtomicFileWriter.moc"
+QTEST_GUILESS_MAIN(tst_FileReplacement)
+#include "tst_FileReplacement.moc"
