@@ -1,7 +1,6 @@
 // Replacing a file on Windows: the new contents whole, the old file's place
 // taken, nothing temporary left, and a failure leaving the old contents.
 #include "platform/FileReplacement.h"
-#include "platform/windows/WindowsFileReplacement.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +12,7 @@
 #include <filesystem>
 
 namespace fs = std::filesystem;
-using namespace tinqua::platform;
+using tinqua::platform::FileReplacement;
 
 namespace {
 fs::path pathOf(const QString& path) {
@@ -35,6 +34,13 @@ QStringList entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                   QDir::NoDotAndDotDot);
 }
+
+bool replace(const QString& path, const QByteArray& bytes, FileReplacement::Options options = {}) {
+    return FileReplacement::replace(pathOf(path), std::string_view(bytes.constData(), bytes.size()),
+                                    options);
+}
+
+const QString kName = QString::fromUtf8("h\u00efstory \u8272.tqc");
 } // namespace
 
 class tst_WindowsFileReplacement : public QObject {
@@ -43,8 +49,10 @@ private slots:
     void replaces_data();
     void replaces();
     void keepsTheOldFileWhenItCannotBeReplaced();
+    void keepsTheOldFileWhenTheWriteFails();
     void failsWhereNoFileCanBeMade();
-    void removesOnlyStaleTemporaries();
+    void keptCopyTakesTheFirstFreeName();
+    void removesOnlyStaleTemporariesOfTheFile();
 };
 
 void tst_WindowsFileReplacement::replaces_data() {
@@ -60,13 +68,12 @@ void tst_WindowsFileReplacement::replaces() {
     QFETCH(bool, existing);
     QFETCH(QByteArray, bytes);
     QTemporaryDir folder;
-    const QString target = folder.filePath(QString::fromUtf8("h\u00efstory.tqc"));
+    const QString target = folder.filePath(kName);
     if (existing)
         write(target, "old contents that are longer than the new ones\r\n");
-    QVERIFY(windows::replaceFileContents(pathOf(target),
-                                         std::string_view(bytes.constData(), bytes.size())));
+    QVERIFY(replace(target, bytes));
     QCOMPARE(contents(target), bytes);
-    QCOMPARE(entries(folder.path()), QStringList(QFileInfo(target).fileName()));
+    QCOMPARE(entries(folder.path()), QStringList(kName));
 }
 
 void tst_WindowsFileReplacement::keepsTheOldFileWhenItCannotBeReplaced() {
@@ -78,34 +85,69 @@ void tst_WindowsFileReplacement::keepsTheOldFileWhenItCannotBeReplaced() {
     const HANDLE held = CreateFileW(pathOf(target).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     QVERIFY(held != INVALID_HANDLE_VALUE);
-    const bool replaced = windows::replaceFileContents(pathOf(target), "new\r\n");
+    const bool replaced = replace(target, "new\r\n");
     CloseHandle(held);
     QVERIFY(!replaced);
     QCOMPARE(contents(target), QByteArray("old\r\n"));
     QCOMPARE(entries(folder.path()), QStringList("history.tqc"));
 }
 
+void tst_WindowsFileReplacement::keepsTheOldFileWhenTheWriteFails() {
+    QTemporaryDir folder;
+    const QString target = folder.filePath("history.tqc");
+    write(target, "old\r\n");
+    FileReplacement::Options options;
+    // half of the bytes written, then the disk is full
+    options.writer = [](std::FILE* file, std::string_view bytes) {
+        std::fwrite(bytes.data(), 1, bytes.size() / 2, file);
+        return false;
+    };
+    QVERIFY(!replace(target, "new contents\r\n", options));
+    QCOMPARE(contents(target), QByteArray("old\r\n"));
+    QCOMPARE(entries(folder.path()), QStringList("history.tqc"));
+}
+
 void tst_WindowsFileReplacement::failsWhereNoFileCanBeMade() {
     QTemporaryDir folder;
-    const QString target = folder.filePath("missing folder/history.tqc");
-    QVERIFY(!windows::replaceFileContents(pathOf(target), "new\r\n"));
+    QVERIFY(!replace(folder.filePath("missing folder/history.tqc"), "new\r\n"));
     QCOMPARE(entries(folder.path()), QStringList());
 }
 
-void tst_WindowsFileReplacement::removesOnlyStaleTemporaries() {
+void tst_WindowsFileReplacement::keptCopyTakesTheFirstFreeName() {
+    QTemporaryDir folder;
+    const QString target = folder.filePath(kName);
+    write(target, "first\r\n");
+    write(target + ".bak", "older\r\n");
+    FileReplacement::Options options;
+    options.keep = FileReplacement::KeepReplaced::Yes;
+    QVERIFY(replace(target, "second\r\n", options));
+    QCOMPARE(contents(target), QByteArray("second\r\n"));
+    QCOMPARE(contents(target + ".bak"), QByteArray("older\r\n"));
+    QCOMPARE(contents(target + ".bak.1"), QByteArray("first\r\n"));
+    // the same contents again: nothing to keep
+    QVERIFY(replace(target, "second\r\n", options));
+    QCOMPARE(entries(folder.path()).size(), 3);
+}
+
+void tst_WindowsFileReplacement::removesOnlyStaleTemporariesOfTheFile() {
     QTemporaryDir folder;
     const QString fresh = folder.filePath(".history.tqc.aaaaaaaa.tmp");
     const QString stale = folder.filePath(".history.tqc.bbbbbbbb.tmp");
-    const QString other = folder.filePath("history.tqc");
-    for (const QString& name : {fresh, stale, other})
+    const QString otherFiles = folder.filePath(".colors.dat.cccccccc.tmp");
+    const QString notOurs = folder.filePath(".history.tqc.bbbb_bbb.tmp");
+    const QString target = folder.filePath("history.tqc");
+    for (const QString& name : {fresh, stale, otherFiles, notOurs, target})
         write(name, "x");
     const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
-    fs::last_write_time(pathOf(stale), old);
-    auto isTemporary = [](std::string_view name) { return name.ends_with(".tmp"); };
-    removeStaleTemporaries(pathOf(folder.path()), isTemporary, std::chrono::seconds(600));
-    QCOMPARE(entries(folder.path()), QStringList({".history.tqc.aaaaaaaa.tmp", "history.tqc"}));
-    removeStaleTemporaries(pathOf(folder.path()), isTemporary, std::chrono::seconds(0));
-    QCOMPARE(entries(folder.path()), QStringList("history.tqc"));
+    for (const QString& name : {stale, otherFiles, notOurs})
+        fs::last_write_time(pathOf(name), old);
+    FileReplacement::removeLeftovers(pathOf(target), std::chrono::seconds(600));
+    QCOMPARE(entries(folder.path()),
+             QStringList({".colors.dat.cccccccc.tmp", ".history.tqc.aaaaaaaa.tmp",
+                          ".history.tqc.bbbb_bbb.tmp", "history.tqc"}));
+    FileReplacement::removeLeftovers(pathOf(target), std::chrono::seconds(0));
+    QCOMPARE(entries(folder.path()),
+             QStringList({".colors.dat.cccccccc.tmp", ".history.tqc.bbbb_bbb.tmp", "history.tqc"}));
 }
 
 QTEST_GUILESS_MAIN(tst_WindowsFileReplacement)
