@@ -3,8 +3,7 @@
 #include "color/NumberText.h"
 #include "color/Rounding.h"
 
-#include <cstdio>
-#include <memory>
+#include <fstream>
 #include <optional>
 #include <system_error>
 
@@ -104,19 +103,19 @@ HistoryFile::ReadResult HistoryFile::read(const std::filesystem::path& file) {
     const std::uintmax_t size = std::filesystem::file_size(file, ec);
     if (ec || size > kMaxFileSize)
         return {};
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rb"),
-                                                           &std::fclose);
+    // A stream opens the path as the system names files (wide names on Windows).
+    std::ifstream stream(file, std::ios::binary);
     if (!stream)
         return {};
     std::string bytes;
     char buffer[64 * 1024];
-    while (std::size_t count = std::fread(buffer, 1, sizeof buffer, stream.get())) {
-        bytes.append(buffer, count);
+    while (stream.read(buffer, sizeof buffer) || stream.gcount() > 0) {
+        bytes.append(buffer, static_cast<std::size_t>(stream.gcount()));
         // The file may have grown since its size was taken.
         if (bytes.size() > kMaxFileSize)
             return {};
     }
-    if (std::ferror(stream.get()))
+    if (stream.bad())
         return {};
     return parse(bytes);
 }
