@@ -56,7 +56,6 @@ void tst_WindowsProgramFiles::unwritableProgramFolderUsesUserFolder() {
     const QString folder = unwritableFolder();
     if (folder.isEmpty())
         QSKIP("no folder at hand that refuses new files");
-    // Qt reads no access lists and answers that it may write there.
     QVERIFY(!windows::acceptsNewFiles(QDir::toNativeSeparators(folder).toStdWString()));
     QVERIFY(isInstalled(folder));
     QCOMPARE(automaticHistoryFolder(folder, "C:/user"), QString("C:/user"));
