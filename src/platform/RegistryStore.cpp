@@ -1,9 +1,5 @@
 #include "RegistryStore.h"
 
-#include "RegistryFile.h"
-
-#include <cstdlib>
-
 namespace tinqua::platform {
 
 namespace {
@@ -13,40 +9,11 @@ RegistryStore* replacement = nullptr;
 RegistryStore& RegistryStore::instance() {
     if (replacement)
         return *replacement;
-    // The path follows the environment, so a changed XDG_CONFIG_HOME takes effect.
-    static thread_local RegistryFile file(RegistryFile::defaultPath());
-    if (file.path() != RegistryFile::defaultPath())
-        file = RegistryFile(RegistryFile::defaultPath());
-    return file;
+    return systemRegistryStore();
 }
 
 void RegistryStore::setInstance(RegistryStore* store) {
     replacement = store;
-}
-
-std::string expandEnvironmentStrings(const std::string& text) {
-    std::string result;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t open = text.find('%', pos);
-        if (open == std::string::npos)
-            break;
-        const std::size_t close = text.find('%', open + 1);
-        if (close == std::string::npos)
-            break;
-        const std::string name = text.substr(open + 1, close - open - 1);
-        const char* value = name.empty() ? nullptr : std::getenv(name.c_str());
-        if (value) {
-            result += text.substr(pos, open - pos) + value;
-            pos = close + 1;
-        } else {
-            // unknown: keep the text up to the second % and look again from there
-            result += text.substr(pos, close - pos);
-            pos = close;
-        }
-    }
-    result += text.substr(std::min(pos, text.size()));
-    return result;
 }
 
 } // namespace tinqua::platform

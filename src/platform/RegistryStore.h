@@ -50,6 +50,11 @@ public:
     static void setInstance(RegistryStore* store);
 };
 
+// This user's store on the system the program runs on, which
+// RegistryStore::instance() answers unless a test replaced it; each system
+// defines it, and expandEnvironmentStrings, in a file of its own.
+RegistryStore& systemRegistryStore();
+
 // Expands %NAME% references from the environment; unknown names stay as written.
 std::string expandEnvironmentStrings(const std::string& text);
 

@@ -10,6 +10,8 @@
 #include <QPoint>
 #include <QRect>
 
+#include <memory>
+
 namespace tinqua::platform {
 
 class ScreenColorPicker;
@@ -41,6 +43,10 @@ public:
     // Replaces the reader (nullptr restores the default); the caller keeps ownership.
     static void setInstance(ScreenReader* reader);
 };
+
+// The reader for the window system the program runs on, made once by
+// ScreenReader::instance(); each system defines it in a file of its own.
+std::unique_ptr<ScreenReader> systemScreenReader();
 
 // The colour of the screen pixel under the pointer, as ScreenReader::pixelAt answers it.
 ColorRef GetPixelAtCursor();
