@@ -7,19 +7,9 @@
 
 namespace tinqua::platform {
 
-namespace {
-RegistryStore* replacement = nullptr;
-}
-
-RegistryStore& RegistryStore::instance() {
-    if (replacement)
-        return *replacement;
+RegistryStore& systemRegistryStore() {
     static windows::WindowsRegistry registry;
     return registry;
-}
-
-void RegistryStore::setInstance(RegistryStore* store) {
-    replacement = store;
 }
 
 std::string expandEnvironmentStrings(const std::string& text) {

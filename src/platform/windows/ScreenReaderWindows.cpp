@@ -4,24 +4,8 @@
 
 namespace tinqua::platform {
 
-namespace {
-ScreenReader* replacement = nullptr;
-}
-
-ScreenReader& ScreenReader::instance() {
-    if (replacement)
-        return *replacement;
-    static windows::GdiScreenReader native;
-    return native;
-}
-
-void ScreenReader::setInstance(ScreenReader* reader) {
-    replacement = reader;
-}
-
-ColorRef GetPixelAtCursor() {
-    ScreenReader& reader = ScreenReader::instance();
-    return reader.pixelAt(reader.cursorPos());
+std::unique_ptr<ScreenReader> systemScreenReader() {
+    return std::make_unique<windows::GdiScreenReader>();
 }
 
 } // namespace tinqua::platform
