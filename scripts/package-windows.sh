@@ -38,6 +38,8 @@ package=$build/package
 rm -rf "$stage" "$package"
 mkdir -p "$package"
 cmake --install "$build" --prefix "$stage" --strip >/dev/null
+# The Qt and MinGW DLLs come with their symbol tables.
+find "$stage" -iname '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 
 # Every DLL the program or a plugin imports is either a Windows system DLL or
 # one of ours, which must then be in the program folder.

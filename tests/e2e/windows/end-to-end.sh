@@ -15,6 +15,10 @@ cleanup() {
 trap cleanup EXIT
 fail() {
     echo "end-to-end: $*" >&2
+    if [ -n "${TINQUA_E2E_KEEP:-}" ] && [ -f "$work/at-release.png" ]; then
+        cp "$work/at-release.png" "$TINQUA_E2E_KEEP"
+        echo "end-to-end: the screen at the release is in $TINQUA_E2E_KEEP" >&2
+    fi
     exit 1
 }
 key='HKCU\SOFTWARE\Kelvo\Tinqua\3.0'
@@ -25,8 +29,9 @@ printf 'R:255 G:0 B:0,255\r\nR:0 G:255 B:0,65280\r\n\r\n' >"$work/Tinqua/history
 "$TINQUA_WINE" reg delete "$key" /f >/dev/null 2>&1 || true
 "$TINQUA_WINE" reg add "$key" /v AutoSaveHistory /t REG_SZ /d True /f >/dev/null
 
-# The patch of a known colour, away from the magnifier's corners.
-display -title patch -geometry +650+550 -size 200x200 xc:'#123456' &
+# The patch of a known colour, below where the main window opens (the middle
+# of the screen) and away from the magnifier's corners.
+display -title patch -geometry +700+720 -size 200x200 xc:'#123456' &
 pids+=($!)
 for _ in $(seq 1 100); do
     xdotool search --name '^patch$' >/dev/null 2>&1 && break
@@ -50,11 +55,13 @@ echo "caption: $caption"
 
 # shellcheck disable=SC2086 # the places are "x y"
 xdotool mousemove --window "$window" $TARGET_TOOL mousedown 1
-for step in "400 300" "600 500" "700 600" "750 650"; do
+for step in "400 300" "600 600" "750 800" "800 840"; do
     # shellcheck disable=SC2086
     xdotool mousemove $step
     sleep 0.1
 done
+# What the screen showed at the release, for a failure's inspection.
+import -window root "$work/at-release.png" 2>/dev/null || true
 xdotool mouseup 1
 sleep 0.5
 caption=$(xdotool getwindowname "$window")
