@@ -11,10 +11,7 @@ namespace {
 constexpr int kFieldSize = 256;
 
 // Every field row is worked out as window pixels, left to right: window column
-// d shows i = 255 - d, and row j = 0 is the top row.
-constexpr int iOfColumn(int d) {
-    return kFieldSize - 1 - d;
-}
+// 255 - i shows i, and row j = 0 is the top row.
 
 // Rows straight onto the window's pixels.
 template <typename Row>
@@ -88,10 +85,10 @@ void hueRow(std::uint32_t* out, int j, std::int16_t R, std::int16_t G, std::int1
     const auto inByteRange = [](std::int16_t C) { return C >= 0 && C <= 255; };
     if (inByteRange(R) && inByteRange(G) && inByteRange(B))
         return webSafeOnly ? hueRowExact<51>(out, j, R, G, B) : hueRowExact<1>(out, j, R, G, B);
-    for (int d = 0; d < kFieldSize; ++d) {
-        const int i = iOfColumn(d);
-        out[d] = opaquePixel(hueChannel(R, i, j, webSafeOnly), hueChannel(G, i, j, webSafeOnly),
-                             hueChannel(B, i, j, webSafeOnly));
+    for (int i = 0; i < kFieldSize; ++i) {
+        out[kFieldSize - 1 - i] =
+            opaquePixel(hueChannel(R, i, j, webSafeOnly), hueChannel(G, i, j, webSafeOnly),
+                        hueChannel(B, i, j, webSafeOnly));
     }
 }
 
@@ -145,13 +142,8 @@ void storeRamps(SegmentValues& values, const RampValue& rampValue, bool webSafeO
     double ramps[kBases];
     for (int k = 0; k < kBases; ++k)
         ramps[k] = rampValue(kRampBases[k]);
-    if (webSafeOnly) {
-        for (int k = 0; k < kBases; ++k)
-            values.ramps[k] = store(ramps[k], true);
-    } else {
-        for (int k = 0; k < kBases; ++k)
-            values.ramps[k] = store(ramps[k], false);
-    }
+    for (int k = 0; k < kBases; ++k)
+        values.ramps[k] = store(ramps[k], webSafeOnly);
 }
 
 constexpr int shiftOf(const HueSegment& segment, Role role) {
