@@ -40,7 +40,7 @@
 namespace tinqua {
 
 frmTinqua::frmTinqua(StartupOptions options, QWidget* parent)
-    : QWidget(parent), ui(this, options.unitsInstalledFamily), options_(std::move(options)) {
+    : QWidget(parent), ui(this), options_(std::move(options)) {
     setObjectName("frmTinqua");
     setWindowTitle("Tinqua");
     CaptionFit::fitAll(this);

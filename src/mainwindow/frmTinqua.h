@@ -42,9 +42,6 @@ struct StartupOptions {
     // empty means the program folder.
     QString namedColorsFolder{};
     QString historyFolder{};
-    // The installed family drawn for the units' design font, when found ahead;
-    // empty lets Qt find it.
-    QString unitsInstalledFamily{};
 };
 
 class frmTinqua : public QWidget,

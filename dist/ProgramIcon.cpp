@@ -1,6 +1,6 @@
 #include "ProgramIcon.h"
 
-#include "TargetShape.h"
+#include "shell/TargetShape.h"
 
 #include <QPainter>
 #include <QPainterPath>
