@@ -17,20 +17,11 @@ if command -v ccache >/dev/null; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
 
-# Until colors.dat and the window icon's pixels are committed files, a build
-# for this machine makes them for the cross build to copy.
-if [ -z "${TINQUA_HOST_BUILD_DIR:-}" ]; then
-    TINQUA_HOST_BUILD_DIR=$PWD/build
-    cmake -S . -B "$TINQUA_HOST_BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINQUA_WERROR=ON \
-        "${launcher[@]}" >/dev/null
-    cmake --build "$TINQUA_HOST_BUILD_DIR" -j"$(nproc)" --target colors_dat tinqua_shell
-fi
-
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
     -DCMAKE_PREFIX_PATH="$qt_prefix" -DCMAKE_BUILD_TYPE=Release -DTINQUA_WERROR=ON \
-    -DTINQUA_HOST_BUILD_DIR="$TINQUA_HOST_BUILD_DIR" "${launcher[@]}" >/dev/null
+    "${launcher[@]}" >/dev/null
 # shellcheck disable=SC2086 # a list of targets
-cmake --build "$build" -j"$(nproc)" --target ${TINQUA_WINDOWS_TARGETS:-tinqua colors_dat}
+cmake --build "$build" -j"$(nproc)" --target ${TINQUA_WINDOWS_TARGETS:-tinqua}
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 stage=$build/stage
