@@ -23,9 +23,11 @@ echo "-- Wine prefix"
 "$TINQUA_WINE" wineboot --init >/dev/null 2>&1
 "${TINQUA_WINE%64}server" -w
 
-echo "-- Unit and gui tests under Wine"
-# One at a time: the gui tests share the display and its focus.
-ctest --test-dir "$build" --output-on-failure -L '^(unit|gui)$' --timeout 300
+echo "-- Unit tests under Wine"
+ctest --test-dir "$build" --output-on-failure -L '^unit$' -j"$(nproc)"
+echo "-- Gui tests under Wine"
+# One at a time: they share the display and its focus.
+ctest --test-dir "$build" --output-on-failure -L '^gui$'
 
 echo "-- The program end to end"
 "$here/end-to-end.sh" "$build/stage"
