@@ -296,15 +296,16 @@ void tst_HistoryFile::keptCopyOfReplacedFile() {
     if (!previous.isNull())
         writeBytes(fileName, previous);
     for (int n = 0; n < copies.size(); ++n)
-        writeBytes(QString::fromStdString(FileReplacement::keptCopyName(fsPath(fileName), n)),
-                   copies[n].toUtf8());
+        writeBytes(
+            QString::fromStdString(FileReplacement::keptCopyName(fsPath(fileName), n).string()),
+            copies[n].toUtf8());
     QVERIFY(HistoryFile::write(
         fsPath(fileName), {{"R:255 G:0 B:0", 255}, {"R:0 G:0 B:255", 16711680}}, kKeepReplaced));
     QCOMPARE(readBytes(fileName), kRedThenBlue);
     for (int n = 0; n < copies.size(); ++n)
-        QCOMPARE(
-            readBytes(QString::fromStdString(FileReplacement::keptCopyName(fsPath(fileName), n))),
-            copies[n].toUtf8());
+        QCOMPARE(readBytes(QString::fromStdString(
+                     FileReplacement::keptCopyName(fsPath(fileName), n).string())),
+                 copies[n].toUtf8());
     QStringList expected{"history.tqc"};
     for (int n = 0; n < copies.size(); ++n)
         expected << (n == 0 ? QString("history.tqc.bak") : QString("history.tqc.bak.%1").arg(n));
@@ -321,8 +322,9 @@ void tst_HistoryFile::noFreeCopyNameKeepsFile() {
     const QString fileName = dir.filePath("history.tqc");
     writeBytes(fileName, "a,1\r\n");
     for (int n = 0; n < FileReplacement::kMaxKeptCopies; ++n)
-        writeBytes(QString::fromStdString(FileReplacement::keptCopyName(fsPath(fileName), n)),
-                   "copy");
+        writeBytes(
+            QString::fromStdString(FileReplacement::keptCopyName(fsPath(fileName), n).string()),
+            "copy");
     QVERIFY(!HistoryFile::write(fsPath(fileName), {{"b", 2}}, kKeepReplaced));
     QCOMPARE(readBytes(fileName), QByteArray("a,1\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(),

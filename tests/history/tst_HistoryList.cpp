@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <utility>
 
 using tinqua::ColorRef;
@@ -703,10 +704,9 @@ void tst_HistoryList::commandLineFileNameThatIsNotUtf8() {
     const std::filesystem::path file =
         fsPath(tmp->path()) / std::filesystem::path(std::string("f\xe4rben.tqc"));
     {
-        std::FILE* raw = std::fopen(file.c_str(), "wb");
+        std::ofstream raw(file, std::ios::binary);
         QVERIFY(raw);
-        std::fputs("R:0 G:0 B:255,16711680\r\n", raw);
-        std::fclose(raw);
+        raw << "R:0 G:0 B:255,16711680\r\n";
     }
     f.history->ImportCommandLineHistory(file);
     QCOMPARE(f.texts(), QStringList{"R:0 G:0 B:255"});
