@@ -221,7 +221,7 @@ bool FileReplacement::replace(const fs::path& file, std::string_view bytes,
                         temporary))
         return false;
     std::error_code ec;
-    if (options.keep == KeepReplaced::No || keepReplaced(target, bytes)) {
+    if (options.keep == KeepReplaced::No || keepReplaced(target, bytes, options)) {
         fs::rename(temporary, target, ec);
         if (!ec) {
             syncFolder(target.parent_path());
