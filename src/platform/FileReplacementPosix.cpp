@@ -147,14 +147,23 @@ bool nameUnnamed(std::FILE* file, const fs::path& target, fs::path& temporary) {
 // returning true; `temporary` then names it.
 bool writeTemporary(const fs::path& target, std::string_view bytes, mode_t mode,
                     const FileReplacement::ChunkWriter& writer, fs::path& temporary) {
+    // errno as the first failing step left it, for the caller's log
+    int reason = 0;
     auto write = [&](std::FILE* file) {
-        const bool written = writer ? writer(file, bytes) : writeAll(file, bytes);
-        return flushToDisk(file) && written;
+        bool written = writer ? writer(file, bytes) : writeAll(file, bytes);
+        reason = written ? 0 : errno;
+        written = flushToDisk(file) && written;
+        reason = written || reason ? reason : errno;
+        return written;
+    };
+    auto failed = [&reason] {
+        errno = reason;
+        return false;
     };
     if (std::FILE* file = openUnnamed(target.parent_path(), mode)) {
         if (!write(file)) {
             std::fclose(file);
-            return false;
+            return failed();
         }
         // without a way to name it (no /proc), the named file below does the job
         bool named = nameUnnamed(file, target, temporary);
@@ -170,10 +179,12 @@ bool writeTemporary(const fs::path& target, std::string_view bytes, mode_t mode,
     bool written = write(file);
     written = std::fclose(file) == 0 && written;
     if (!written) {
+        reason = reason ? reason : errno;
         ::unlink(temporary.c_str());
         temporary.clear();
+        return failed();
     }
-    return written;
+    return true;
 }
 
 // Reads all of fd; false on a read error.
@@ -228,7 +239,10 @@ bool FileReplacement::replace(const fs::path& file, std::string_view bytes,
             return true;
         }
     }
+    // the caller may log why
+    const int reason = ec ? ec.value() : errno;
     fs::remove(temporary, ec);
+    errno = reason;
     return false;
 }
 

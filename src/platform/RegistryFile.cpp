@@ -536,8 +536,11 @@ bool RegistryFile::replaceLocked(const Contents& contents) {
     }
     FileReplacement::Options options;
     options.access = FileReplacement::NewFileAccess::OwnerOnly;
-    if (!FileReplacement::replace(*target, format(contents), options))
+    if (!FileReplacement::replace(*target, format(contents), options)) {
+        const int reason = errno; // before the log's own file reads
+        qCWarning(settingsLog, "cannot replace %s: %s", target->c_str(), std::strerror(reason));
         return false;
+    }
     // The file now holds these contents; the next read needs no parse. No
     // other writer can have come in between: the exclusive lock is held.
     struct stat info {};

@@ -9,9 +9,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace tinqua;
@@ -69,6 +72,7 @@ private slots:
     void damagedFiles_data();
     void damagedFiles();
     void failedWritesRaiseErrorObjects();
+    void fullDiskWriteIsLogged();
     void unreadableFileIsNeverReplaced_data();
     void unreadableFileIsNeverReplaced();
     void folderInPlaceOfTheFileStays();
@@ -266,6 +270,32 @@ void tst_SettingsStore::failedWritesRaiseErrorObjects() {
     }
     registry.setValueType(platform::kRegBinary);
     QVERIFY_THROWS_EXCEPTION(RegistryError, registry.setValue(std::string("not bytes")));
+}
+
+void tst_SettingsStore::fullDiskWriteIsLogged() {
+    test::SettingsSandbox sandbox;
+    sandbox.seed({"\"last_color\"=\"123456\""});
+    // a file size limit fails writes as a full disk does, without the signal
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit small = previous;
+    small.rlim_cur = 16;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("cannot replace .*Tinqua.reg: File too large"));
+    bool failed = false;
+    try {
+        SetRegValue(kProgramSection, "last_color", "ff0000");
+    } catch (const RegistryError&) {
+        failed = true;
+    }
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, SIG_DFL);
+    QVERIFY(failed);
+    QCOMPARE(sandbox.contents(), QString::fromUtf8(kSeeded));
+    QCOMPARE(QDir(sandbox.folder() + "/Kelvo").entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"Tinqua.reg", "Tinqua.reg.lock"}));
 }
 
 void tst_SettingsStore::unreadableFileIsNeverReplaced_data() {
