@@ -178,6 +178,9 @@ std::optional<std::size_t> HistoryList::importFile(const std::filesystem::path& 
 
 void HistoryList::ImportAutomaticHistory(const QString& automaticFile,
                                          const std::filesystem::path& commandLineFile) {
+    // what a save that was killed left beside the file
+    if (!automaticFile.isEmpty())
+        platform::FileReplacement::removeLeftovers(toPath(automaticFile));
     if (ui_.mnuAutoSave->isChecked() && commandLineFile.empty() && !automaticFile.isEmpty())
         automaticFileHash_ = importFile(toPath(automaticFile));
 }

@@ -45,8 +45,9 @@ public:
     // leaves the list alone.
     void ImportHistory(const QString& fileName);
 
-    // Start-up: with "Save History on Exit" checked and no file on the
-    // command line, imports the automatic history file.
+    // Start-up: removes what killed saves left beside the automatic history
+    // file; with "Save History on Exit" checked and no file on the command
+    // line, imports it.
     void ImportAutomaticHistory(const QString& automaticFile,
                                 const std::filesystem::path& commandLineFile);
     // Start-up: imports the file named on the command line, if any.

@@ -8,7 +8,6 @@
 //
 // This header is the same on every system; each system has its own .cpp.
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -68,10 +67,10 @@ public:
     // when the chain loops or cannot be read.
     static std::optional<std::filesystem::path> target(const std::filesystem::path& file);
 
-    // Removes the temporary files that interrupted replacements of `file`
-    // left behind, when they were last changed at least `minimumAge` ago
-    // (all of them for a zero age). Errors are ignored.
-    static void removeLeftovers(const std::filesystem::path& file, std::chrono::seconds minimumAge);
+    // Removes the temporary files that replacements of `file` left when
+    // their program died; a save still running holds a lock on its file,
+    // which keeps it. Errors are ignored.
+    static void removeLeftovers(const std::filesystem::path& file);
 
 private:
     // Keeps what target holds before it is replaced by bytes (see KeepReplaced).

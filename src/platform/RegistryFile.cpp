@@ -435,7 +435,7 @@ std::shared_ptr<const RegistryFile::Contents> RegistryFile::load() const {
     if (!staleRemoved_ && lock.lock(LOCK_EX | LOCK_NB)) {
         staleRemoved_ = true;
         if (const auto target = FileReplacement::target(file_)) {
-            FileReplacement::removeLeftovers(*target, std::chrono::seconds(0));
+            FileReplacement::removeLeftovers(*target);
             removeFormerTemporaries(*target);
         }
     }

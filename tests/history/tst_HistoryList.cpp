@@ -214,6 +214,7 @@ private slots:
     void exitKeepsFileTheListDidNotStartFrom_data();
     void exitKeepsFileTheListDidNotStartFrom();
     void twoProgramsClosingOneAfterTheOtherLoseNothing();
+    void startRemovesWhatAKilledSaveLeft();
     void failedExitSaveIsLoggedAndGoesElsewhere_data();
     void failedExitSaveIsLoggedAndGoesElsewhere();
     void textBytesSurviveImportExportAndExit_data();
@@ -715,6 +716,28 @@ void tst_HistoryList::twoProgramsClosingOneAfterTheOtherLoseNothing() {
     // the second wrote last; what the first wrote is kept beside it
     QCOMPARE(readBytes(automatic), QByteArray("start,1\r\nR:0 G:0 B:255,16711680\r\n\r\n"));
     QCOMPARE(readBytes(automatic + ".bak"), QByteArray("start,1\r\nR:255 G:0 B:0,255\r\n\r\n"));
+}
+
+void tst_HistoryList::startRemovesWhatAKilledSaveLeft() {
+    Fixture f;
+    const QString automatic = path("history.tqc");
+    QVERIFY(writeBytes(automatic, "A,1\r\n\r\n"));
+    // a save killed a moment ago, and one another program is running now
+    const QString killed = path(".history.tqc.k1lled00.tmp");
+    const QString running = path(".history.tqc.runn1ng0.tmp");
+    QVERIFY(writeBytes(killed, "A,1\r\nB,"));
+    QVERIFY(writeBytes(running, "A,1\r\nC,"));
+    QProcess holder;
+    holder.start("flock", {running, "-c", "echo locked; exec sleep 60"});
+    if (!holder.waitForStarted())
+        QSKIP("the flock command is not installed");
+    QVERIFY(answered(holder, "locked"));
+    f.history->ImportAutomaticHistory(automatic, {});
+    holder.kill();
+    holder.waitForFinished();
+    QVERIFY(!QFile::exists(killed));
+    QVERIFY(QFile::exists(running));
+    QCOMPARE(readBytes(automatic), QByteArray("A,1\r\n\r\n"));
 }
 
 void tst_HistoryList::failedExitSaveIsLoggedAndGoesElsewhere_data() {
