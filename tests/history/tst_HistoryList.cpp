@@ -728,13 +728,13 @@ void tst_HistoryList::startRemovesWhatAKilledSaveLeft() {
     QVERIFY(writeBytes(killed, "A,1\r\nB,"));
     QVERIFY(writeBytes(running, "A,1\r\nC,"));
     QProcess holder;
-    holder.start("flock", {running, "-c", "echo locked; exec sleep 60"});
+    holder.start("flock", {running, "-c", "echo locked; read line"});
     if (!holder.waitForStarted())
         QSKIP("the flock command is not installed");
     QVERIFY(answered(holder, "locked"));
     f.history->ImportAutomaticHistory(automatic, {});
-    holder.kill();
-    holder.waitForFinished();
+    holder.closeWriteChannel(); // its shell ends, and the lock with it
+    QVERIFY(holder.waitForFinished(10000));
     QVERIFY(!QFile::exists(killed));
     QVERIFY(QFile::exists(running));
     QCOMPARE(readBytes(automatic), QByteArray("A,1\r\n\r\n"));
