@@ -6,7 +6,9 @@
 // rename. The new file keeps the old one's permissions; when the name is a
 // symbolic link, the file it points at is replaced and the link stays.
 //
-// This header is the same on every system; each system has its own .cpp.
+// This header is the same on every system: FileReplacement.cpp holds what
+// every system shares, FileReplacementPosix.cpp the POSIX calls; another
+// system adds its own file beside that one.
 
 #include <cstdio>
 #include <filesystem>
