@@ -2,7 +2,7 @@
 #include "FileReplacement.h"
 
 #include <algorithm>
-#include <memory>
+#include <fstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -13,18 +13,17 @@ namespace tinqua::platform {
 
 namespace {
 
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-// All of a regular file's bytes; nothing when it cannot be read.
+// All of a regular file's bytes; nothing when it cannot be read. A stream
+// opens the path as the system names files (wide names on Windows).
 std::optional<std::string> contentsOf(const fs::path& file) {
-    const File stream(std::fopen(file.string().c_str(), "rb"), &std::fclose);
+    std::ifstream stream(file, std::ios::binary);
     if (!stream)
         return std::nullopt;
     std::string bytes;
     char buffer[64 * 1024];
-    while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, stream.get()))
-        bytes.append(buffer, count);
-    if (std::ferror(stream.get()))
+    while (stream.read(buffer, sizeof buffer) || stream.gcount() > 0)
+        bytes.append(buffer, static_cast<std::size_t>(stream.gcount()));
+    if (stream.bad())
         return std::nullopt;
     return bytes;
 }
