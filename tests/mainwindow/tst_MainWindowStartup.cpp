@@ -217,6 +217,8 @@ void tst_MainWindowStartup::damagedSettingsDoNotStopStartup_data() {
 }
 
 void tst_MainWindowStartup::damagedSettingsDoNotStopStartup() {
+    if (!test::SettingsSandbox::settingsAreAFile())
+        QSKIP("the settings are not a file here");
     QFETCH(QByteArray, contents);
     QFETCH(QString, hex);
     test::SettingsSandbox sandbox;

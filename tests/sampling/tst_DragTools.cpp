@@ -406,6 +406,8 @@ void tst_DragTools::upDownChoosesAndStoresTheTool() {
 }
 
 void tst_DragTools::upDownSurvivesAnUnwritableStore() {
+    if (!tinqua::test::SettingsSandbox::settingsAreAFile())
+        QSKIP("the settings are not a file here");
     tinqua::test::SettingsSandbox sandbox;
     // The settings folder is a plain file: nothing can be written below it.
     QFile blocker(sandbox.folder() + "/Kelvo");

@@ -20,6 +20,10 @@ SettingsSandbox::~SettingsSandbox() {
         qunsetenv("XDG_CONFIG_HOME");
 }
 
+bool SettingsSandbox::settingsAreAFile() {
+    return true;
+}
+
 QString SettingsSandbox::settingsFile() const {
     return dir_.path() + "/Kelvo/Tinqua.reg";
 }

@@ -42,6 +42,10 @@ SettingsSandbox::~SettingsSandbox() {
     clearKey();
 }
 
+bool SettingsSandbox::settingsAreAFile() {
+    return false;
+}
+
 // No file: Windows keeps the settings in the registry.
 QString SettingsSandbox::settingsFile() const {
     return dir_.path() + "/Kelvo/Tinqua.reg";

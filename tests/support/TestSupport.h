@@ -21,6 +21,9 @@ public:
     // Writes the settings file with the given lines below the header and section.
     void seed(const QStringList& valueLines) const;
     QString contents() const;
+    // False on Windows, where the settings are registry values, not a file
+    // a test can damage or block.
+    static bool settingsAreAFile();
 
 private:
     QTemporaryDir dir_;
