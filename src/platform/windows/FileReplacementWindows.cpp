@@ -24,9 +24,6 @@ namespace tinqua::platform {
 
 namespace {
 
-// No save takes this long: a temporary file this old was left by one that died.
-constexpr std::chrono::seconds kStaleAge{600};
-
 constexpr std::string_view kSuffixLetters = "0123456789abcdefghijklmnopqrstuvwxyz";
 
 // "." + target name + "." + eight letters or digits + ".tmp"
@@ -64,6 +61,7 @@ bool writeAll(std::FILE* file, std::string_view bytes) {
 }
 
 // A file that did not exist yet; INVALID_HANDLE_VALUE when it exists or cannot be made.
+// Shared with nobody while it is open, so no other program removes a save in progress.
 HANDLE createNew(const fs::path& name) {
     return CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                        nullptr);
@@ -120,11 +118,11 @@ bool FileReplacement::replace(const fs::path& file, std::string_view bytes,
     if (!resolved || !resolved->has_filename())
         return false;
     const fs::path& target = *resolved;
-    removeLeftovers(target, kStaleAge);
+    removeLeftovers(target);
     fs::path temporary;
     if (!writeTemporary(target, bytes, options.writer, temporary))
         return false;
-    if ((options.keep == KeepReplaced::No || keepReplaced(target, bytes)) &&
+    if ((options.keep == KeepReplaced::No || keepReplaced(target, bytes, options)) &&
         MoveFileExW(temporary.c_str(), target.c_str(),
                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return true;
@@ -157,25 +155,27 @@ bool FileReplacement::keepCopy(const fs::path& file, const std::function<fs::pat
     return false;
 }
 
-void FileReplacement::removeLeftovers(const fs::path& file, std::chrono::seconds minimumAge) {
-    const std::wstring targetName = file.filename().wstring();
-    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+// A save in progress keeps its temporary file open and shared with nobody,
+// so DeleteFileW fails on it; one nobody has open was left by a save that
+// died. (Between closing its file and moving it, a save is not protected: a
+// program starting in that instant makes that save fail, which is reported.)
+void FileReplacement::removeLeftovers(const fs::path& file) {
+    const auto resolved = target(file);
+    if (!resolved)
+        return;
+    const std::wstring targetName = resolved->filename().wstring();
+    const fs::path folder =
+        resolved->parent_path().empty() ? fs::path(".") : resolved->parent_path();
     std::error_code error;
     fs::directory_iterator it(folder, error);
     if (error)
         return;
-    const auto now = fs::file_time_type::clock::now();
     for (const fs::directory_entry& entry : it) {
         if (!isTemporaryOf(entry.path().filename().wstring(), targetName))
             continue;
         if (entry.is_symlink(error) || !entry.is_regular_file(error))
             continue;
-        const auto changed = entry.last_write_time(error);
-        if (error)
-            continue;
-        // No minimum age means any age.
-        if (minimumAge.count() <= 0 || now - changed >= minimumAge)
-            fs::remove(entry.path(), error);
+        DeleteFileW(entry.path().c_str());
     }
 }
 

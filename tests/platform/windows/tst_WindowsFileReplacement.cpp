@@ -52,7 +52,7 @@ private slots:
     void keepsTheOldFileWhenTheWriteFails();
     void failsWhereNoFileCanBeMade();
     void keptCopyTakesTheFirstFreeName();
-    void removesOnlyStaleTemporariesOfTheFile();
+    void removesOnlyLeftoversNobodyHolds();
 };
 
 void tst_WindowsFileReplacement::replaces_data() {
@@ -129,25 +129,24 @@ void tst_WindowsFileReplacement::keptCopyTakesTheFirstFreeName() {
     QCOMPARE(entries(folder.path()).size(), 3);
 }
 
-void tst_WindowsFileReplacement::removesOnlyStaleTemporariesOfTheFile() {
+void tst_WindowsFileReplacement::removesOnlyLeftoversNobodyHolds() {
     QTemporaryDir folder;
-    const QString fresh = folder.filePath(".history.tqc.aaaaaaaa.tmp");
-    const QString stale = folder.filePath(".history.tqc.bbbbbbbb.tmp");
+    const QString held = folder.filePath(".history.tqc.aaaaaaaa.tmp");
+    const QString left = folder.filePath(".history.tqc.bbbbbbbb.tmp");
     const QString otherFiles = folder.filePath(".colors.dat.cccccccc.tmp");
     const QString notOurs = folder.filePath(".history.tqc.bbbb_bbb.tmp");
     const QString target = folder.filePath("history.tqc");
-    for (const QString& name : {fresh, stale, otherFiles, notOurs, target})
+    for (const QString& name : {held, left, otherFiles, notOurs, target})
         write(name, "x");
-    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
-    for (const QString& name : {stale, otherFiles, notOurs})
-        fs::last_write_time(pathOf(name), old);
-    FileReplacement::removeLeftovers(pathOf(target), std::chrono::seconds(600));
+    // a save in progress keeps its temporary file open, shared with nobody
+    const HANDLE save = CreateFileW(pathOf(held).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    QVERIFY(save != INVALID_HANDLE_VALUE);
+    FileReplacement::removeLeftovers(pathOf(target));
+    CloseHandle(save);
     QCOMPARE(entries(folder.path()),
              QStringList({".colors.dat.cccccccc.tmp", ".history.tqc.aaaaaaaa.tmp",
                           ".history.tqc.bbbb_bbb.tmp", "history.tqc"}));
-    FileReplacement::removeLeftovers(pathOf(target), std::chrono::seconds(0));
-    QCOMPARE(entries(folder.path()),
-             QStringList({".colors.dat.cccccccc.tmp", ".history.tqc.bbbb_bbb.tmp", "history.tqc"}));
 }
 
 QTEST_GUILESS_MAIN(tst_WindowsFileReplacement)
