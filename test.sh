@@ -1,8 +1,8 @@
 #!/bin/bash
-# Installs what is missing, builds, and runs every test: once in a plain
-# build, once built with AddressSanitizer and UndefinedBehaviorSanitizer;
-# then builds the Release type, installs it and packs it as a .deb; last,
-# cross-builds for Windows and tests that under Wine.
+# Installs what is missing, builds, and runs every test: once in the Release
+# build that is also installed and packed as a .deb, once built with
+# AddressSanitizer and UndefinedBehaviorSanitizer; last, cross-builds for
+# Windows and tests that under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/install-deps.sh
@@ -10,7 +10,7 @@ tinqua_install_missing
 
 jobs=$(nproc)
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
-# ccache, when the machine has it, makes the four builds below share their work.
+# ccache, when the machine has it, makes repeated runs cheap.
 launcher=()
 if command -v ccache >/dev/null; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
@@ -27,11 +27,14 @@ run_tests() {
 echo "== Formatting"
 scripts/check-format.sh
 
-echo "== Build"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINQUA_WERROR=ON "${launcher[@]}" >/dev/null
-cmake --build build -j"$jobs"
-echo "== Tests"
-run_tests build
+# One Linux build runs the tests, the installation and the package: the build
+# type users and distributions get.
+echo "== Release build"
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DTINQUA_WERROR=ON \
+    -DTINQUA_INSTALL_TESTS=ON "${launcher[@]}" >/dev/null
+cmake --build build-release -j"$jobs"
+echo "== Tests, installation and Debian package"
+run_tests build-release
 
 echo "== Build with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTINQUA_SANITIZE=ON -DTINQUA_BENCHMARKS=OFF -DTINQUA_WERROR=ON \
@@ -45,19 +48,6 @@ run_tests build-asan
 
 echo "== Fuzz targets (clang, libFuzzer with the sanitizers, about a minute each)"
 scripts/run-fuzz.sh 60
-
-# ---- Release build, installation and Debian package -------------------------
-# A build type that fails cannot land; the installed program and the package
-# are tested as a user gets them.
-(
-    unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
-    echo "== Release build"
-    cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DTINQUA_WERROR=ON \
-        -DTINQUA_INSTALL_TESTS=ON "${launcher[@]}" >/dev/null
-    cmake --build build-release -j"$jobs"
-    echo "== Installation and Debian package"
-    ctest --test-dir build-release --output-on-failure -L install
-)
 
 # ---- Windows: cross-built with MinGW-w64, tested under Wine -------------------
 # Qt for Windows is built once per machine (scripts/build-qt-windows.sh caches
