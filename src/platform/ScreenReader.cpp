@@ -3,10 +3,12 @@
 #include "PortalScreenReader.h"
 #include "QtScreenReader.h"
 #include "ScreenAccess.h"
+#include "ScreenCoordinates.h"
 #include "X11ScreenReader.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QWidget>
 
 #include <memory>
 
@@ -40,6 +42,12 @@ std::unique_ptr<ScreenReader> chooseReader() {
 }
 
 } // namespace
+
+QRect ScreenReader::shownRect(const QWidget* window) {
+    if (!window || !window->isVisible())
+        return QRect();
+    return toDevicePixels(window->frameGeometry());
+}
 
 ScreenReader& ScreenReader::instance() {
     if (replacement)

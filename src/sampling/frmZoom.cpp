@@ -106,6 +106,25 @@ void frmZoom::AvoidPointer(QPoint p) {
     }
 }
 
+bool frmZoom::covers(QPoint p) const {
+    return placedOver(p) || reader_.shownRect(this).contains(p);
+}
+
+bool frmZoom::placedOver(QPoint p) const {
+    return isVisible() && platform::toDevicePixels(frameGeometry()).contains(p);
+}
+
+void frmZoom::uncover(QPoint p) {
+    for (int jump = 0; jump < 2 && isVisible(); ++jump) {
+        const bool topLeft = AtTopLeftNext;
+        AtTopLeftNext = !AtTopLeftNext;
+        MoveToCorner(topLeft);
+        if (!placedOver(p))
+            return;
+    }
+    hide();
+}
+
 void frmZoom::DrawZoom(QPoint p) {
     AvoidPointer(p);
     QImage& view = picZoom_->image();
