@@ -87,10 +87,12 @@ void frmZoom::MoveToCorner(bool topLeft) {
     hide();
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, width(), height());
+    const double ratio = screen ? screen->devicePixelRatio() : 1.0;
     if (topLeft)
         move(area.topLeft());
     else
-        move(area.x() + area.width() - width(), area.y() + area.height() - height());
+        move(area.x() + farEdgeOffset(area.width(), width(), ratio),
+             area.y() + farEdgeOffset(area.height(), height(), ratio));
     show();
 }
 
