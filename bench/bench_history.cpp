@@ -32,10 +32,9 @@ class QuietHost : public HistoryListHost {
 public:
     void SetColor(ColorRef) override {}
     void LaunchColorScheme(ColorRef) override {}
-    bool& CtrlDown() override { return ctrlDown; }
+    bool TakeCtrlDown() override { return false; }
     void setTopMost(bool) override {}
     RgbTexts CurrentRgbTexts() override { return {}; }
-    bool ctrlDown = false;
 };
 
 // The list and the controls the history needs, sized as in the main window.

@@ -164,12 +164,10 @@ BENCHMARK(BM_StripBuildAndPlace)->ArgsProduct({{0, 1, 2}, {0, 1}})->ArgNames({"m
 // the swatch and (through the host) the hex box. The host does no work here.
 class NullHost : public PickerHost {
 public:
-    void SetHexText(const QString&) override {}
-    void ShowColorScheme(ColorRef) override {}
-    bool& HexSetting() override { return hexSetting; }
-    bool& HexChanging() override { return hexChanging; }
-    bool hexSetting = false;
-    bool hexChanging = false;
+    void ShowAppliedColor(const QString&, ColorRef) override {}
+    bool HexBoxChanging() const override { return false; }
+    void StoreWebSafeColors(bool) override {}
+    void StoreActiveSync(bool) override {}
 };
 
 void BM_FieldDragMoveSaturationMode(benchmark::State& state) {

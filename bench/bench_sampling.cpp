@@ -114,19 +114,16 @@ private:
 class HexOnlyHost : public tinqua::sampling::DragToolHost {
 public:
     explicit HexOnlyHost(QLineEdit* hexBox) : hexBox_(hexBox) {}
-    void SetHexText(const QString& hex) override { hexBox_->setText(hex); }
-    void ShowColorScheme(tinqua::ColorRef) override {}
+    void ShowAppliedColor(const QString& hex, tinqua::ColorRef) override { hexBox_->setText(hex); }
     void UpdateCaption(const QString&) override {}
     void AddToHistory(tinqua::ColorRef, const QString&) override {}
     void CopyHexToClipboard() override {}
-    bool& HexSetting() override { return hexSetting_; }
-    bool& CtrlDown() override { return ctrlDown_; }
+    bool CtrlDown() const override { return false; }
+    void StorePickerType(int) override {}
     void UpdateFromRgbBoxes() override {}
 
 private:
     QLineEdit* hexBox_;
-    bool hexSetting_ = false;
-    bool ctrlDown_ = false;
 };
 
 // One sampled move of a drag: the pixel read and the writes of txtColor, the

@@ -5,7 +5,7 @@
 TINQUA_PACKAGES=(
     g++ make cmake pkgconf
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
-    libx11-dev libxcb1-dev libxext-dev libxtst-dev libxfixes-dev libfontconfig-dev
+    libx11-dev libxcb1-dev libxext-dev libxtst-dev libxfixes-dev
     libbenchmark-dev fonts-dejavu-core
     clang libclang-rt-14-dev
     xvfb xauth openbox x11-utils x11-xserver-utils xdotool trayer xclip imagemagick

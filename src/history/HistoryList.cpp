@@ -200,13 +200,10 @@ void HistoryList::odcColors_DblClick() {
     if (index < 0)
         return;
     const ColorRef color = ui_.odcColors->ItemData(index);
-    bool& ctrlDown = host_.CtrlDown();
-    if (ctrlDown) {
-        ctrlDown = false;
+    if (host_.TakeCtrlDown())
         host_.LaunchColorScheme(color);
-    } else {
+    else
         host_.SetColor(color);
-    }
 }
 
 void HistoryList::odcColors_MouseUp(Qt::MouseButton button, const QPoint& globalPosition) {

@@ -21,8 +21,9 @@ public:
     virtual void SetColor(ColorRef color) = 0;
     // Opens a floating scheme window for color.
     virtual void LaunchColorScheme(ColorRef color) = 0;
-    // Whether CTRL was held at the last key press in the window.
-    virtual bool& CtrlDown() = 0;
+    // Whether CTRL was held at the last key press in the window; the press
+    // then counts as used, and CTRL no longer counts as held.
+    virtual bool TakeCtrlDown() = 0;
     // Makes the main window topmost or not.
     virtual void setTopMost(bool topmost) = 0;
     // The texts of txtRed, txtGreen and txtBlue.

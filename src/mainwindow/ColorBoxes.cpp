@@ -87,13 +87,19 @@ void ColorBoxes::SetColor(ColorRef color) {
 }
 
 void ColorBoxes::UpdateFromRgbBoxes() {
-    window_.RgbEdited() = true;
+    rgbEdited_ = true;
     txtRed_Change();
 }
 
 void ColorBoxes::SetHexText(const QString& hex) {
     window_.ui.txtColorHexRGB->setText(hex);
     window_.UpdateCaption(hex);
+}
+
+void ColorBoxes::ShowAppliedColor(const QString& hex, ColorRef schemeColor) {
+    const platform::RaisedFlag hexSetting(hexSetting_);
+    SetHexText(hex);
+    window_.ShowColorScheme(schemeColor);
 }
 
 void ColorBoxes::rgbBoxChanged(QLineEdit* box) {
@@ -129,20 +135,18 @@ void ColorBoxes::UpdateFromRGB(const QString& value) {
     } catch (const OverflowError&) {
     }
 
-    if (!window_.RgbEdited())
+    if (!rgbEdited_)
         return;
     if (!isNumeric(toStd(value)) || !isChannelText(value))
         return;
     UpdateHSBFromRGB();
-    window_.RgbEdited() = false;
-    if (window_.HexChanging())
+    rgbEdited_ = false;
+    if (hexChanging_)
         return;
-    const platform::RaisedFlag hexSetting(window_.HexSetting());
     const auto r = integerOf(red), g = integerOf(green), b = integerOf(blue);
-    if (r && g && b) {
-        SetHexText(QString::fromStdString(mdlColor::RGBToHex(*r, *g, *b)).toLower());
-        window_.ShowColorScheme(makeColorRef(*r, *g, *b));
-    }
+    if (r && g && b)
+        ShowAppliedColor(QString::fromStdString(mdlColor::RGBToHex(*r, *g, *b)).toLower(),
+                         makeColorRef(*r, *g, *b));
 }
 
 void ColorBoxes::UpdateHSBFromRGB() {
@@ -165,11 +169,11 @@ void ColorBoxes::UpdateHSBFromRGB() {
 }
 
 void ColorBoxes::txtColorHexRGB_Change() {
-    if (window_.HexSetting())
+    if (hexSetting_)
         return;
     QLineEdit* box = window_.ui.txtColorHexRGB;
     setTextColor(box, Qt::black);
-    const platform::RaisedFlag hexChanging(window_.HexChanging());
+    const platform::RaisedFlag hexChanging(hexChanging_);
     const QString text = box->text();
     const std::optional<ColorRef> value = hexTextToColorRef(text.toStdU16String());
     if (!value) {
@@ -181,7 +185,7 @@ void ColorBoxes::txtColorHexRGB_Change() {
 }
 
 void ColorBoxes::txtK_Change() {
-    if (window_.RgbEdited() && !validation_->isValid(window_.ui.txtK))
+    if (rgbEdited_ && !validation_->isValid(window_.ui.txtK))
         validation_->showMessage(window_.ui.txtK);
 }
 
@@ -195,14 +199,14 @@ bool ColorBoxes::eventFilter(QObject* watched, QEvent* event) {
         if (box == window_.ui.txtK) {
             // read-only: a typed character only marks the colour as edited
             if (!text.isEmpty() && text[0].isPrint())
-                window_.RgbEdited() = true;
+                rgbEdited_ = true;
             return false;
         }
         // Moving the focus on is no edit: a Tab walk through the boxes must
         // not make the next field click or drag run the full update half-way.
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
             return false;
-        window_.RgbEdited() = true;
+        rgbEdited_ = true;
     }
     return false;
 }

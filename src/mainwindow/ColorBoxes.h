@@ -28,6 +28,17 @@ public:
     // every field from the RGB boxes.
     void UpdateFromRgbBoxes();
     void UpdateHSBFromRGB();
+    // For a routine that has written the RGB boxes itself: the hex box and
+    // caption show hex (HexSetting raised, so the box does not apply it
+    // again), then the scheme swatches show schemeColor.
+    void ShowAppliedColor(const QString& hex, ColorRef schemeColor);
+
+    // The guard flags of the chains below. RgbEdited: raised by a typed key
+    // in an RGB box (or a routine acting as one), only then does a change of
+    // those boxes update the other fields. HexChanging: true while the hex
+    // box's change handling runs, so the RGB chains leave it alone.
+    bool RgbEdited() const { return rgbEdited_; }
+    bool HexChanging() const { return hexChanging_; }
 
     // Change handling of the boxes, also run directly where a routine asks for it.
     void txtRed_Change();
@@ -44,6 +55,11 @@ private:
 
     frmTinqua& window_;
     platform::ValidatedBoxes* validation_;
+    bool rgbEdited_ = false;
+    bool hexChanging_ = false;
+    // Raised around a write of the hex box with a colour already applied:
+    // the box's change handling then does nothing.
+    bool hexSetting_ = false;
 };
 
 } // namespace tinqua

@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include <utility>
+
 namespace tinqua {
 
 KeyboardCommands::KeyboardCommands(frmTinqua& window) : QObject(&window), window_(window) {
@@ -36,18 +38,22 @@ void KeyboardCommands::previewKey(QObject* receiver, QKeyEvent* event) {
         return;
     last_ = {event, event->type(), event->key(), event->timestamp(), receiver};
     if (event->type() == QEvent::KeyPress) {
-        window_.CtrlDown() = event->modifiers().testFlag(Qt::ControlModifier);
+        ctrlDown_ = event->modifiers().testFlag(Qt::ControlModifier);
         return;
     }
     // A held key repeats its press only; its one release comes at the end.
     if (event->isAutoRepeat())
         return;
     keyReleased(event->key());
-    window_.CtrlDown() = false;
+    ctrlDown_ = false;
+}
+
+bool KeyboardCommands::TakeCtrlDown() {
+    return std::exchange(ctrlDown_, false);
 }
 
 void KeyboardCommands::keyReleased(int key) {
-    const bool ctrl = window_.CtrlDown();
+    const bool ctrl = ctrlDown_;
     switch (key) {
     case Qt::Key_Delete:
         window_.DeleteHistoryItem();

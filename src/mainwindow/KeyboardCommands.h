@@ -22,6 +22,12 @@ public:
 
     static QString tipsText();
 
+    // Whether CTRL was held at the last key press; the first release of any
+    // key clears it.
+    bool CtrlDown() const { return ctrlDown_; }
+    // The same, and the press counts as used: CTRL no longer counts as held.
+    bool TakeCtrlDown();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -30,6 +36,7 @@ private:
     bool passingUp(QObject* receiver, const QKeyEvent* event) const;
 
     frmTinqua& window_;
+    bool ctrlDown_ = false;
     // The key event acted on last and the control it was delivered to first:
     // an unaccepted key climbs through the parents with the same event.
     struct Delivery {

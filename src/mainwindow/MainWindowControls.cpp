@@ -84,7 +84,7 @@ QCursor makeInvisibleCursor() {
 
 } // namespace
 
-MainWindowControls::MainWindowControls(QWidget* window, const QString& unitsInstalledFamily) {
+MainWindowControls::MainWindowControls(QWidget* window) {
     // The design's small dialog font: text fits the boxes as they were drawn.
     // Set before the controls exist: each takes it as it is made, instead of
     // every control being told of it afterwards.
@@ -114,12 +114,13 @@ MainWindowControls::MainWindowControls(QWidget* window, const QString& unitsInst
     lblH = label(Frame2, "lblH", {900, 30, 105, 165}, QString::fromUtf8("\u00b0"));
     lblS = label(Frame2, "lblS", {900, 390, 165, 195}, "%");
     lblBB = label(Frame2, "lblBB", {900, 750, 195, 255}, "%");
-    const QString unitsFamily = unitsInstalledFamily.isEmpty()
-                                    ? QString::fromLatin1(kUnitsFontFamily)
-                                    : unitsInstalledFamily;
+    // The units' design font is Arial; where it is only an alias, the families
+    // drawn to its measures follow, and Qt takes the first one installed.
+    const QStringList unitsFamilies{"Arial",     "Liberation Sans", "Arimo",
+                                    "Helvetica", "Nimbus Sans",     "Nimbus Sans L"};
     for (QLabel* unit : {lblH, lblS, lblBB}) {
         QFont units = unit->font();
-        units.setFamily(unitsFamily);
+        units.setFamilies(unitsFamilies);
         unit->setFont(units);
     }
     txtRed = textBox(Frame2, "txtRed", {1320, 0, 405, 285}, "255", "Red", 3);

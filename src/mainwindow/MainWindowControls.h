@@ -27,13 +27,8 @@ class UpDownControl;
 }
 
 struct MainWindowControls {
-    // The design font of the units beside the HSB boxes.
-    static constexpr const char* kUnitsFontFamily = "Arial";
-
-    // Creates the controls as children of window. unitsInstalledFamily, when
-    // known, is the installed family the desktop draws for kUnitsFontFamily:
-    // asking for it by that name spares Qt looking for the substitute itself.
-    explicit MainWindowControls(QWidget* window, const QString& unitsInstalledFamily = {});
+    // Creates the controls as children of window.
+    explicit MainWindowControls(QWidget* window);
 
     // Swatch, history button and list.
     QLabel* lblSelColor;

@@ -40,7 +40,7 @@
 namespace tinqua {
 
 frmTinqua::frmTinqua(StartupOptions options, QWidget* parent)
-    : QWidget(parent), ui(this, options.unitsInstalledFamily), options_(std::move(options)) {
+    : QWidget(parent), ui(this), options_(std::move(options)) {
     setObjectName("frmTinqua");
     setWindowTitle("Tinqua");
     CaptionFit::fitAll(this);
@@ -49,24 +49,60 @@ frmTinqua::frmTinqua(StartupOptions options, QWidget* parent)
     backBuffer_.fill(palette().color(QPalette::Window));
     setOuterHeightTwips(kDesignClientHeightTwips + kNonClientHeightTwips);
 
-    schemeRow_ = new scheme::SchemeRow(
-        {ui.picColorScheme, ui.cmdColorScheme, ui.cmdLaunch, ui.lblSelColor}, *this, this);
-    historyList_ = new history::HistoryList(
-        {ui.odcColors, ui.cmdHistoryAdd, ui.mnuPopUp, ui.mnuExport, ui.mnuImport, ui.mnuSetColor,
-         ui.mnuDeleteHistoryItem, ui.mnuClearHistory, ui.mnuColorScheme, ui.mnuCopyasmain,
-         ui.mnuCopyas, ui.mnuAutoSave},
-        *this, this);
+    // Filled by member name: in a positional list two controls of one type
+    // could change places unseen.
+    const scheme::SchemeRowControls schemeControls{.picColorScheme = ui.picColorScheme,
+                                                   .cmdColorScheme = ui.cmdColorScheme,
+                                                   .cmdLaunch = ui.cmdLaunch,
+                                                   .lblSelColor = ui.lblSelColor};
+    schemeRow_ = new scheme::SchemeRow(schemeControls, *this, this);
+    const history::HistoryListControls historyControls{.odcColors = ui.odcColors,
+                                                       .cmdHistoryAdd = ui.cmdHistoryAdd,
+                                                       .mnuPopUp = ui.mnuPopUp,
+                                                       .mnuExport = ui.mnuExport,
+                                                       .mnuImport = ui.mnuImport,
+                                                       .mnuSetColor = ui.mnuSetColor,
+                                                       .mnuDeleteHistoryItem =
+                                                           ui.mnuDeleteHistoryItem,
+                                                       .mnuClearHistory = ui.mnuClearHistory,
+                                                       .mnuColorScheme = ui.mnuColorScheme,
+                                                       .mnuCopyasmain = ui.mnuCopyasmain,
+                                                       .mnuCopyas = ui.mnuCopyas,
+                                                       .mnuAutoSave = ui.mnuAutoSave};
+    historyList_ = new history::HistoryList(historyControls, *this, this);
     new history::CssCopyItems(ui.mnuCopyasmain, ui.odcColors, this);
     new SwatchContrastTip(ui.lblSelColor);
-    picker_ = new picker::PickerController({this, ui.optH, ui.optS, ui.optB, ui.chkWeb,
-                                            ui.cbFullSync, ui.txtH, ui.txtS, ui.txtB, ui.txtRed,
-                                            ui.txtGreen, ui.txtBlue, ui.lblSelColor},
-                                           backBuffer_, *this, ui.invisibleCursor, this);
-    dragTools_ = new sampling::DragTools({ui.cbFullSync, ui.txtColor, ui.txtRed, ui.txtGreen,
-                                          ui.txtBlue, ui.txtColorHexRGB, ui.UpDown1, ui.frTarget,
-                                          ui.imgTarget, ui.shpTarget, ui.imgDummy, ui.frCross,
-                                          ui.imgCross, ui.shpCross, ui.imgDummyCross},
-                                         *this, this);
+    const picker::PickerControls pickerControls{.surface = this,
+                                                .optH = ui.optH,
+                                                .optS = ui.optS,
+                                                .optB = ui.optB,
+                                                .chkWeb = ui.chkWeb,
+                                                .cbFullSync = ui.cbFullSync,
+                                                .txtH = ui.txtH,
+                                                .txtS = ui.txtS,
+                                                .txtB = ui.txtB,
+                                                .txtRed = ui.txtRed,
+                                                .txtGreen = ui.txtGreen,
+                                                .txtBlue = ui.txtBlue,
+                                                .lblSelColor = ui.lblSelColor};
+    picker_ =
+        new picker::PickerController(pickerControls, backBuffer_, *this, ui.invisibleCursor, this);
+    const sampling::DragToolControls dragToolControls{.cbFullSync = ui.cbFullSync,
+                                                      .txtColor = ui.txtColor,
+                                                      .txtRed = ui.txtRed,
+                                                      .txtGreen = ui.txtGreen,
+                                                      .txtBlue = ui.txtBlue,
+                                                      .txtColorHexRGB = ui.txtColorHexRGB,
+                                                      .UpDown1 = ui.UpDown1,
+                                                      .frTarget = ui.frTarget,
+                                                      .imgTarget = ui.imgTarget,
+                                                      .shpTarget = ui.shpTarget,
+                                                      .imgDummy = ui.imgDummy,
+                                                      .frCross = ui.frCross,
+                                                      .imgCross = ui.imgCross,
+                                                      .shpCross = ui.shpCross,
+                                                      .imgDummyCross = ui.imgDummyCross};
+    dragTools_ = new sampling::DragTools(dragToolControls, *this, this);
     accessibleNames_ = new AccessibleNames(*this, *picker_, *dragTools_);
     colorBoxes_ = new ColorBoxes(*this);
     keyboard_ = new KeyboardCommands(*this);
@@ -184,11 +220,17 @@ void frmTinqua::Form_Unload() {
 void frmTinqua::SetColor(ColorRef color) {
     colorBoxes_->SetColor(color);
 }
-void frmTinqua::SetHexText(const QString& hex) {
-    colorBoxes_->SetHexText(hex);
+void frmTinqua::ShowAppliedColor(const QString& hex, ColorRef schemeColor) {
+    colorBoxes_->ShowAppliedColor(hex, schemeColor);
+}
+bool frmTinqua::HexBoxChanging() const {
+    return colorBoxes_->HexChanging();
 }
 void frmTinqua::UpdateFromRgbBoxes() {
     colorBoxes_->UpdateFromRgbBoxes();
+}
+bool frmTinqua::RgbEdited() const {
+    return colorBoxes_->RgbEdited();
 }
 
 void frmTinqua::UpdateCaption(const QString& hex) {
@@ -237,6 +279,28 @@ history::RgbTexts frmTinqua::CurrentRgbTexts() {
 
 void frmTinqua::ShowPickerType(int tool) {
     dragTools_->ShowPickerType(tool);
+}
+
+// The choice has already taken effect: a store that cannot be written only
+// loses it for the next start.
+void frmTinqua::StoreWebSafeColors(bool on) {
+    ProgramSettings::writeIgnoringFailure(ProgramSettings::kWebSafeColors,
+                                          ProgramSettings::flagText(on));
+}
+void frmTinqua::StoreActiveSync(bool on) {
+    ProgramSettings::writeIgnoringFailure(ProgramSettings::kActiveSync,
+                                          ProgramSettings::flagText(on));
+}
+void frmTinqua::StorePickerType(int tool) {
+    ProgramSettings::writeIgnoringFailure(ProgramSettings::kPickerType, QString::number(tool));
+}
+
+// The keyboard commands go first when the window is destroyed.
+bool frmTinqua::CtrlDown() const {
+    return keyboard_ && keyboard_->CtrlDown();
+}
+bool frmTinqua::TakeCtrlDown() {
+    return keyboard_ && keyboard_->TakeCtrlDown();
 }
 
 void frmTinqua::CopyHexToClipboard() {

@@ -42,9 +42,6 @@ struct StartupOptions {
     // empty means the program folder.
     QString namedColorsFolder{};
     QString historyFolder{};
-    // The installed family drawn for the units' design font, when found ahead;
-    // empty lets Qt find it.
-    QString unitsInstalledFamily{};
 };
 
 class frmTinqua : public QWidget,
@@ -73,14 +70,19 @@ public:
 
     // Selected colour and its displays.
     void SetColor(ColorRef color) override;
-    void SetHexText(const QString& hex) override;
+    void ShowAppliedColor(const QString& hex, ColorRef schemeColor) override;
+    bool HexBoxChanging() const override;
     void UpdateFromRgbBoxes() override;
     void UpdateCaption(const QString& hex) override;
     void UpdatePicker();
-    void ShowColorScheme(ColorRef color) override;
+    void ShowColorScheme(ColorRef color);
     void LaunchColorScheme(ColorRef color) override;
     void CopyHexToClipboard() override;
     void ShowPickerType(int tool);
+    // The choices the controllers keep for the next start.
+    void StoreWebSafeColors(bool on) override;
+    void StoreActiveSync(bool on) override;
+    void StorePickerType(int tool) override;
 
     // Colour history.
     void AddToHistory(ColorRef color, const QString& text) override;
@@ -106,14 +108,11 @@ public:
 
     MainWindowControls ui;
 
-    // Keep the nested update chains of the colour boxes from running in circles.
-    // Raised by a typed key in an RGB box (or a routine acting as one): only
-    // then does a change of those boxes update the other fields.
-    bool& RgbEdited() { return rgbEdited_; }
-    bool& HexChanging() override { return hexChanging_; }
-    bool& HexSetting() override { return hexSetting_; }
-    // Whether CTRL was held at the last key press.
-    bool& CtrlDown() override { return ctrlDown_; }
+    // Whether the next change of an RGB box runs the full update (ColorBoxes).
+    bool RgbEdited() const;
+    // Whether CTRL was held at the last key press (KeyboardCommands).
+    bool CtrlDown() const override;
+    bool TakeCtrlDown() override;
 
 signals:
     // The window has unloaded; the program ends.
@@ -146,10 +145,6 @@ private:
     int storedPickerType_ = 1;
     bool unloading_ = false;
     bool trayAfterFirstFrame_ = false;
-    bool rgbEdited_ = false;
-    bool hexChanging_ = false;
-    bool hexSetting_ = false;
-    bool ctrlDown_ = false;
     ColorBoxes* colorBoxes_ = nullptr;
     KeyboardCommands* keyboard_ = nullptr;
     scheme::SchemeRow* schemeRow_ = nullptr;

@@ -3,7 +3,6 @@
 #include "CommandLine.h"
 #include "PickCommand.h"
 #include "frmTinqua.h"
-#include "platform/FontSetupAhead.h"
 #include "platform/ProgramFiles.h"
 #include "platform/ProgramInfo.h"
 #include "shell/ShellPictures.h"
@@ -57,10 +56,8 @@ int Main(int argc, char** argv) {
 
     // Whole-number scale factors keep one image pixel on whole device pixels.
     qputenv("QT_SCALE_FACTOR_ROUNDING_POLICY", "Round");
-    platform::FontSetupAhead fontSetup(MainWindowControls::kUnitsFontFamily);
     // Qt takes its own options (-platform, -style, ...) out of the arguments.
     QApplication app(argc, argv);
-    fontSetup.wait();
     app.setApplicationName("Tinqua");
     app.setApplicationVersion(platform::versionText());
     app.setDesktopFileName(platform::applicationId());
@@ -81,7 +78,6 @@ int Main(int argc, char** argv) {
     options.namedColorsFolder = platform::namedColorsFolder(options.programFolder);
     options.historyFolder =
         platform::automaticHistoryFolder(options.programFolder, platform::userDataFolder());
-    options.unitsInstalledFamily = QString::fromStdString(fontSetup.resolvedFamily());
     frmTinqua window(options);
     QObject::connect(&window, &frmTinqua::unloaded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);

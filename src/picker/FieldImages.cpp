@@ -2,6 +2,8 @@
 
 #include "StoredPixel.h"
 
+#include <array>
+
 namespace tinqua::picker {
 
 namespace {
@@ -9,10 +11,7 @@ namespace {
 constexpr int kFieldSize = 256;
 
 // Every field row is worked out as window pixels, left to right: window column
-// d shows i = 255 - d, and row j = 0 is the top row.
-constexpr int iOfColumn(int d) {
-    return kFieldSize - 1 - d;
-}
+// 255 - i shows i, and row j = 0 is the top row.
 
 // Rows straight onto the window's pixels.
 template <typename Row>
@@ -86,10 +85,10 @@ void hueRow(std::uint32_t* out, int j, std::int16_t R, std::int16_t G, std::int1
     const auto inByteRange = [](std::int16_t C) { return C >= 0 && C <= 255; };
     if (inByteRange(R) && inByteRange(G) && inByteRange(B))
         return webSafeOnly ? hueRowExact<51>(out, j, R, G, B) : hueRowExact<1>(out, j, R, G, B);
-    for (int d = 0; d < kFieldSize; ++d) {
-        const int i = iOfColumn(d);
-        out[d] = opaquePixel(hueChannel(R, i, j, webSafeOnly), hueChannel(G, i, j, webSafeOnly),
-                             hueChannel(B, i, j, webSafeOnly));
+    for (int i = 0; i < kFieldSize; ++i) {
+        out[kFieldSize - 1 - i] =
+            opaquePixel(hueChannel(R, i, j, webSafeOnly), hueChannel(G, i, j, webSafeOnly),
+                        hueChannel(B, i, j, webSafeOnly));
     }
 }
 
@@ -116,21 +115,35 @@ constexpr HueSegment kSegments[] = {
 // The longest segment has 43 columns.
 constexpr int kSegmentBases = 43;
 
-// The stored values of one row: max, min and the ramp for each rising and
-// falling base, so that a row works out the ramp 86 times instead of 256.
+// Each row works out the ramp once for each base: the rising ones 0, 6, ..,
+// 252, then the falling ones 249, 243, .., -3; 86 values instead of 256.
+constexpr int kBases = 2 * kSegmentBases;
+
+constexpr std::array<double, kBases> kRampBases = [] {
+    std::array<double, kBases> bases{};
+    for (int k = 0; k < kSegmentBases; ++k) {
+        bases[k] = 6 * k;
+        bases[kSegmentBases + k] = 249 - 6 * k;
+    }
+    return bases;
+}();
+
+// The stored values of one row: max, min and the ramp for each base.
 struct SegmentValues {
     std::uint8_t max;
     std::uint8_t min;
-    std::uint8_t rising[kSegmentBases];
-    std::uint8_t falling[kSegmentBases];
+    std::uint8_t ramps[kBases];
 };
 
+// Values first, then bytes: the compiler runs the first loop on two bases at
+// a time.
 template <typename RampValue>
 void storeRamps(SegmentValues& values, const RampValue& rampValue, bool webSafeOnly) {
-    for (int k = 0; k < kSegmentBases; ++k) {
-        values.rising[k] = store(rampValue(6 * k), webSafeOnly);
-        values.falling[k] = store(rampValue(249 - 6 * k), webSafeOnly);
-    }
+    double ramps[kBases];
+    for (int k = 0; k < kBases; ++k)
+        ramps[k] = rampValue(kRampBases[k]);
+    for (int k = 0; k < kBases; ++k)
+        values.ramps[k] = store(ramps[k], webSafeOnly);
 }
 
 constexpr int shiftOf(const HueSegment& segment, Role role) {
@@ -139,7 +152,7 @@ constexpr int shiftOf(const HueSegment& segment, Role role) {
 
 void segmentedRow(std::uint32_t* out, const SegmentValues& values) {
     for (const HueSegment& segment : kSegments) {
-        const std::uint8_t* ramps = segment.rising ? values.rising : values.falling;
+        const std::uint8_t* ramps = values.ramps + (segment.rising ? 0 : kSegmentBases);
         const std::uint32_t held = opaquePixel(0, 0, 0) |
                                    std::uint32_t(values.max) << shiftOf(segment, Max) |
                                    std::uint32_t(values.min) << shiftOf(segment, Min);
@@ -159,7 +172,7 @@ void saturationRow(std::uint32_t* out, int j, double s, bool webSafeOnly) {
     values.min = store((1 - s) * V, webSafeOnly);
     storeRamps(
         values,
-        [&](int ramp0) {
+        [&](double ramp0) {
             const double r = roundSmall(ramp0 * g);
             return (1 - s) * (V - r) + r;
         },
@@ -175,7 +188,7 @@ void brightnessRow(std::uint32_t* out, int j, double b, bool webSafeOnly) {
     values.max = store(255 * b, webSafeOnly);
     values.min = store(j * b, webSafeOnly);
     storeRamps(
-        values, [&](int ramp0) { return roundSmall(ramp0 * f + j) * b; }, webSafeOnly);
+        values, [&](double ramp0) { return roundSmall(ramp0 * f + j) * b; }, webSafeOnly);
     segmentedRow(out, values);
 }
 

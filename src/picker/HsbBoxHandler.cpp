@@ -92,8 +92,7 @@ void HsbBoxHandler::applyValue(Box box, float value) {
     // Also an edit that fails part way puts the marks back where they now belong.
     const HiddenMarks hidden(picker_, HiddenMarks::CircleAndTicks);
     applyInMode(box, value);
-    PickerHost& host = picker_.host();
-    if (!host.HexChanging()) {
+    if (!picker_.host().HexBoxChanging()) {
         const PickerControls& c = picker_.controls();
         picker_.refreshSelectedColor(PickerBoxes::rgbFromBoxes(c.txtRed, c.txtGreen, c.txtBlue));
     }

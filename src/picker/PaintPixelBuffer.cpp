@@ -41,10 +41,10 @@ void PaintPixelBuffer(QImage& target, const PixelBuffer& buffer, int x, int y, i
     if (w == 0 || h == 0 || buffer.size() < static_cast<std::size_t>(stride) * h || target.isNull())
         return;
 
-    const bool mirrored = width < 0;
+    const int stepX = width < 0 ? -1 : 1;
     const int stepY = height < 0 ? -1 : 1;
     int first = 0, last = 0;
-    if (!clipColumns(x, mirrored ? -1 : 1, w, target.width(), first, last))
+    if (!clipColumns(x, stepX, w, target.width(), first, last))
         return;
 
     // The back buffer is RGB32; anything else is brought to it once.
@@ -52,7 +52,6 @@ void PaintPixelBuffer(QImage& target, const PixelBuffer& buffer, int x, int y, i
         target.convertTo(QImage::Format_RGB32);
 
     const std::uint8_t* bytes = buffer.bytes().data();
-    const int stepX = mirrored ? -1 : 1;
     for (int k = 0; k < h; ++k) {
         const int dy = y + stepY * k;
         if (dy < 0 || dy >= target.height())

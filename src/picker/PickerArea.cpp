@@ -4,6 +4,7 @@
 #include "PickerController.h"
 #include "PickerGeometry.h"
 #include "PickerPointerHandler.h"
+#include "platform/IgnoredFailure.h"
 #include "platform/PointerNudge.h"
 
 #include <QAccessible>
@@ -137,11 +138,10 @@ bool PickerArea::step(int dx, int dy) {
 void PickerArea::pressAt(float X, float Y) {
     // The pointer's own path: a press at the new place and its release.
     PickerPointerHandler& pointer = picker_.pointer();
-    try {
+    platform::ignoreFailure(platform::eventLog(), "a keyboard step on the picker", [&] {
         pointer.Form_MouseDown(Qt::LeftButton, X, Y);
         pointer.Form_MouseUp();
-    } catch (...) {
-    }
+    });
 }
 
 void PickerArea::keyPressEvent(QKeyEvent* event) {

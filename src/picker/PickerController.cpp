@@ -9,9 +9,7 @@
 #include "color/Rounding.h"
 #include "color/modColorBox.h"
 #include "platform/IgnoredFailure.h"
-#include "platform/RaisedFlag.h"
 #include "platform/SwatchColor.h"
-#include "shell/ProgramSettings.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -213,14 +211,12 @@ void PickerController::chkWeb_Click() {
     surface_.setWebSafeOnly(checked);
     if (state_.PickerReady) {
         UpdatePicker();
-        ProgramSettings::writeIgnoringFailure(ProgramSettings::kWebSafeColors,
-                                              ProgramSettings::flagText(checked));
+        host_.StoreWebSafeColors(checked);
     }
 }
 
 void PickerController::cbFullSync_Click() {
-    ProgramSettings::writeIgnoringFailure(
-        ProgramSettings::kActiveSync, ProgramSettings::flagText(controls_.cbFullSync->isChecked()));
+    host_.StoreActiveSync(controls_.cbFullSync->isChecked());
 }
 
 void PickerController::mousePress(QMouseEvent* event) {
@@ -265,10 +261,9 @@ void PickerController::writeRgbBoxes(ColorRef color) {
 }
 
 void PickerController::refreshSelectedColor(ColorRef schemeColor) {
-    const platform::RaisedFlag hexSetting(host_.HexSetting());
-    host_.SetHexText(
-        PickerBoxes::hexFromBoxes(controls_.txtRed, controls_.txtGreen, controls_.txtBlue));
-    host_.ShowColorScheme(schemeColor);
+    host_.ShowAppliedColor(
+        PickerBoxes::hexFromBoxes(controls_.txtRed, controls_.txtGreen, controls_.txtBlue),
+        schemeColor);
 }
 
 void PickerController::present() {

@@ -87,8 +87,8 @@ public:
 
     // Writes the colour's channels into txtRed, txtGreen, txtBlue.
     void writeRgbBoxes(ColorRef color);
-    // Hex box (with HexSetting raised) from the RGB boxes, then the scheme
-    // swatches for `schemeColor`.
+    // Hex box and caption from the RGB boxes (the colour is applied
+    // already), then the scheme swatches for `schemeColor`.
     void refreshSelectedColor(ColorRef schemeColor);
 
     // Shows the back buffer's new state (the window's update()).

@@ -11,16 +11,17 @@ class PickerHost {
 public:
     virtual ~PickerHost() = default;
 
-    // Writes txtColorHexRGB, then rebuilds the caption with the same text.
-    virtual void SetHexText(const QString& hex) = 0;
-    // Repaints the scheme swatches for the colour.
-    virtual void ShowColorScheme(ColorRef color) = 0;
-    // Raised around a hex box write of a colour that is already applied, so
-    // the box's change handling leaves the other boxes alone.
-    virtual bool& HexSetting() = 0;
+    // The picker has written the RGB boxes itself: shows their hex text in
+    // the hex box (without applying it again) and the caption, then the
+    // scheme swatches for schemeColor.
+    virtual void ShowAppliedColor(const QString& hex, ColorRef schemeColor) = 0;
     // True while the hex box's own change handling runs; the picker then
-    // leaves the hex box to it.
-    virtual bool& HexChanging() = 0;
+    // leaves the hex box and the scheme to it.
+    virtual bool HexBoxChanging() const = 0;
+    // Keep a choice for the next start; it has already taken effect, so a
+    // store that cannot be written loses only that.
+    virtual void StoreWebSafeColors(bool on) = 0;
+    virtual void StoreActiveSync(bool on) = 0;
 };
 
 } // namespace tinqua::picker

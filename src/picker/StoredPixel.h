@@ -7,8 +7,8 @@ namespace tinqua::picker {
 
 // round for |value| < 2^51, in line: adding 1.5 * 2^52 leaves no fraction,
 // rounded half to even as nearbyint does, and taking it away again is exact.
-// The images round a few hundred thousand values a painting; a call to
-// nearbyint for each would cost more than all the rest.
+// A field rounds some fifty thousand values a painting; a call to nearbyint
+// for each would cost more than all the rest.
 inline double roundSmall(double value) {
     constexpr double kShift = 6755399441055744.0; // 1.5 * 2^52
     return (value + kShift) - kShift;
@@ -20,7 +20,7 @@ inline double roundSmall(double value) {
 // at 255, and NaN is 0. Holding first gives what holding the rounded value
 // does, as rounding never falls when the value grows.
 inline std::uint8_t store(double value, bool webSafeOnly) {
-    const double low = value > 0 ? value : 0.0; // two plain selects, no branches
+    const double low = value > 0 ? value : 0.0; // NaN fails the test
     const double held = low < 255 ? low : 255.0;
     return static_cast<std::uint8_t>(webSafeOnly ? 51 * roundSmall(held / 51) : roundSmall(held));
 }

@@ -9,10 +9,8 @@
 #include "color/mdlColor.h"
 #include "frmZoom.h"
 #include "platform/MessageService.h"
-#include "platform/RaisedFlag.h"
 #include "platform/ScreenColorPicker.h"
 #include "platform/ScreenReader.h"
-#include "shell/ProgramSettings.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -153,10 +151,7 @@ void DragTools::commit(bool ctrlDown) {
 void DragTools::UpDown1_Change() {
     const int toolNumber = ui_.UpDown1->Value();
     ShowPickerType(toolNumber);
-    // The choice already shows; a store that cannot be written only loses
-    // it for the next start.
-    ProgramSettings::writeIgnoringFailure(ProgramSettings::kPickerType,
-                                          QString::number(toolNumber));
+    host_.StorePickerType(toolNumber);
 }
 
 bool DragTools::eventFilter(QObject* watched, QEvent* event) {
@@ -235,10 +230,8 @@ void DragTools::showSample(ToolParts& tool, ColorRef c) {
     ui_.txtBlue->setText(QString::number(rgb.Blue));
     if (ui_.cbFullSync->isChecked())
         host_.UpdateFromRgbBoxes();
-    const platform::RaisedFlag hexSetting(host_.HexSetting());
-    host_.SetHexText(
-        QString::fromStdString(mdlColor::RGBToHex(rgb.Red, rgb.Green, rgb.Blue)).toLower());
-    host_.ShowColorScheme(c);
+    host_.ShowAppliedColor(
+        QString::fromStdString(mdlColor::RGBToHex(rgb.Red, rgb.Green, rgb.Blue)).toLower(), c);
 }
 
 ColorRef DragTools::committedColor() const {

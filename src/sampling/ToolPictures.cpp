@@ -1,6 +1,6 @@
 #include "ToolPictures.h"
 
-#include "shell/TargetShape.h"
+#include "platform/TargetShape.h"
 
 #include <QImage>
 
@@ -10,6 +10,8 @@
 namespace tinqua::sampling {
 
 namespace {
+
+namespace TargetShape = platform::TargetShape;
 
 constexpr QRgb kClear = 0x00000000;
 constexpr QRgb kBlack = 0xFF000000;

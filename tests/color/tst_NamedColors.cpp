@@ -38,6 +38,7 @@ private slots:
     void namedColorName_data();
     void namedColorName();
     void generatedColorsDatLoads();
+    void committedColorsDatIsTheEncodedList();
 };
 
 namespace {
@@ -345,7 +346,7 @@ void tst_NamedColors::namedColorName() {
 }
 
 void tst_NamedColors::generatedColorsDatLoads() {
-    // The colors.dat the build puts beside the executable.
+    // The colors.dat the build copies beside the executable.
     const QString programFolder = qEnvironmentVariable("TINQUA_BINARY_DIR");
     QVERIFY(QFile::exists(programFolder + "/colors.dat"));
     modNamedColors::LoadNamedColors(programFolder.toStdString());
@@ -356,6 +357,17 @@ void tst_NamedColors::generatedColorsDatLoads() {
     QCOMPARE(modNamedColors::NamedColorName(red), std::string("Red"));
     QCOMPARE(modNamedColors::NamedColorName(modNamedColors::FindNamedColor("F0F8FF")),
              std::string("AliceBlue"));
+}
+
+// data/colors.dat is committed, written by encode_colors
+// (scripts/draw-data-files.sh): it must be the encoding of the list as it is now.
+void tst_NamedColors::committedColorsDatIsTheEncodedList() {
+    QFile committed(qEnvironmentVariable("TINQUA_SOURCE_DIR") + "/data/colors.dat");
+    QVERIFY(committed.open(QIODevice::ReadOnly));
+    QList<QByteArray> encoded;
+    for (const QByteArray& line : namedColorList())
+        encoded.append(bytes(encode(text(line))));
+    QCOMPARE(committed.readAll(), encoded.join("\r\n"));
 }
 
 QTEST_APPLESS_MAIN(tst_NamedColors)

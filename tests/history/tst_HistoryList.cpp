@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 using tinqua::ColorRef;
 using tinqua::history::FileDialogResult;
@@ -33,7 +34,7 @@ class FakeHost : public HistoryListHost {
 public:
     void SetColor(ColorRef color) override { setColors << color; }
     void LaunchColorScheme(ColorRef color) override { launched << color; }
-    bool& CtrlDown() override { return ctrlDown; }
+    bool TakeCtrlDown() override { return std::exchange(ctrlDown, false); }
     void setTopMost(bool topmost) override { topMost << topmost; }
     RgbTexts CurrentRgbTexts() override { return rgb; }
 

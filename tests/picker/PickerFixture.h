@@ -9,6 +9,7 @@
 #include "picker/PickerHost.h"
 #include "picker/PickerPointerHandler.h"
 #include "platform/SwatchColor.h"
+#include "shell/ProgramSettings.h"
 
 #include <QBitmap>
 #include <QCheckBox>
@@ -30,13 +31,25 @@ using namespace tinqua::picker;
 
 class FakePickerHost : public PickerHost {
 public:
-    void SetHexText(const QString& hex) override {
+    // As the window does it: HexSetting raised around the hex box's write
+    // and the scheme's repaint.
+    void ShowAppliedColor(const QString& hex, ColorRef schemeColor) override {
+        hexSetting = true;
         hexTexts << hex;
         hexSettingDuringWrites << hexSetting;
+        schemeColors << schemeColor;
+        hexSetting = false;
     }
-    void ShowColorScheme(ColorRef color) override { schemeColors << color; }
-    bool& HexSetting() override { return hexSetting; }
-    bool& HexChanging() override { return hexChanging; }
+    bool HexBoxChanging() const override { return hexChanging; }
+    // Stored as the window stores them.
+    void StoreWebSafeColors(bool on) override {
+        ProgramSettings::writeIgnoringFailure(ProgramSettings::kWebSafeColors,
+                                              ProgramSettings::flagText(on));
+    }
+    void StoreActiveSync(bool on) override {
+        ProgramSettings::writeIgnoringFailure(ProgramSettings::kActiveSync,
+                                              ProgramSettings::flagText(on));
+    }
 
     void clear() {
         hexTexts.clear();

@@ -142,6 +142,7 @@ private slots:
     void outOfRangeArgumentsStayInRange();
     void getPixelOutsideIsNoColour();
     void storeAgreesWithSharedRounding();
+    void storeAgreesNearTies();
     void stripsMatchPerRowFormulas_data();
     void stripsMatchPerRowFormulas();
     void placedStripsAtAnyOffset_data();
@@ -676,6 +677,31 @@ void tst_PickerRendering::storeAgreesWithSharedRounding() {
         const double all = std::clamp(roundHalfEven(v), 0.0, 255.0);
         QCOMPARE(double(picker::store(v, true)), web);
         QCOMPARE(double(picker::store(v, false)), all);
+    }
+}
+
+// store rounds in line and holds before rounding: every tie, its neighbours
+// a few units in the last place away, and the values no formula should meet
+// must come out as the shared rounding held to 0..255.
+void tst_PickerRendering::storeAgreesNearTies() {
+    QList<double> values;
+    for (int k = -2; k <= 300; ++k) {
+        for (double tie : {k + 0.5, double(k), 51 * k + 25.5}) {
+            double v = tie;
+            for (int n = 0; n < 8; ++n)
+                v = std::nextafter(v, -1000.0);
+            for (int n = 0; n < 17; ++n, v = std::nextafter(v, 20000.0))
+                values << v;
+        }
+    }
+    const double inf = std::numeric_limits<double>::infinity();
+    values << std::numeric_limits<double>::quiet_NaN() << inf << -inf << 1e300 << -1e300
+           << 4503599627370497.0 << -0.0;
+    for (double v : values) {
+        const double web = std::isnan(v) ? 0 : std::clamp(snapToWebSafe(v), 0.0, 255.0);
+        const double all = std::isnan(v) ? 0 : std::clamp(roundHalfEven(v), 0.0, 255.0);
+        if (picker::store(v, true) != web || picker::store(v, false) != all)
+            QFAIL(qPrintable(QString("value %1").arg(v, 0, 'g', 17)));
     }
 }
 

@@ -3,6 +3,7 @@
 // flags as they stand at the call, in one log shared with the box writes.
 
 #include "sampling/DragToolHost.h"
+#include "shell/ProgramSettings.h"
 
 #include <QLineEdit>
 #include <QStringList>
@@ -15,13 +16,16 @@ class RecordingDragToolHost : public sampling::DragToolHost {
 public:
     RecordingDragToolHost(QStringList& log, QLineEdit* hexBox) : log_(log), hexBox_(hexBox) {}
 
-    void SetHexText(const QString& hex) override {
+    // As the window does it: HexSetting raised around SetHexText (the hex
+    // box, then the caption) and ShowColorScheme.
+    void ShowAppliedColor(const QString& hex, ColorRef schemeColor) override {
+        hexSetting = true;
         log_ << QStringLiteral("SetHexText(%1) HexSetting=%2").arg(hex).arg(hexSetting);
         hexBox_->setText(hex);
         UpdateCaption(hex);
-    }
-    void ShowColorScheme(ColorRef color) override {
-        log_ << QStringLiteral("ShowColorScheme(%1) HexSetting=%2").arg(color).arg(hexSetting);
+        log_
+            << QStringLiteral("ShowColorScheme(%1) HexSetting=%2").arg(schemeColor).arg(hexSetting);
+        hexSetting = false;
     }
     void UpdateCaption(const QString& hex) override {
         log_ << QStringLiteral("UpdateCaption(%1)").arg(hex);
@@ -32,8 +36,11 @@ public:
     void CopyHexToClipboard() override {
         log_ << QStringLiteral("CopyHexToClipboard(%1)").arg(hexBox_->text());
     }
-    bool& HexSetting() override { return hexSetting; }
-    bool& CtrlDown() override { return ctrlDown; }
+    bool CtrlDown() const override { return ctrlDown; }
+    // Stored as the window stores it.
+    void StorePickerType(int tool) override {
+        ProgramSettings::writeIgnoringFailure(ProgramSettings::kPickerType, QString::number(tool));
+    }
     // The window raises RgbEdited and runs the red box's change handling,
     // which lowers it again.
     void UpdateFromRgbBoxes() override {

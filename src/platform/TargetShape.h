@@ -2,7 +2,7 @@
 // The target: the picture of the sampling tool and the program's icon. Sizes
 // are in pixels of the 32 x 32 pointer image, measured from its centre.
 
-namespace tinqua::TargetShape {
+namespace tinqua::platform::TargetShape {
 
 struct Ring {
     double inner;
@@ -15,4 +15,4 @@ inline constexpr Ring kInnerRing{5.5, 6.5}; // black
 // The hair lines through the centre leave this many pixels round it free.
 inline constexpr int kHairLineGap = 3;
 
-} // namespace tinqua::TargetShape
+} // namespace tinqua::platform::TargetShape

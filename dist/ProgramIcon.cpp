@@ -1,6 +1,6 @@
 #include "ProgramIcon.h"
 
-#include "TargetShape.h"
+#include "platform/TargetShape.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -8,6 +8,8 @@
 namespace tinqua::ProgramIcon {
 
 namespace {
+
+namespace TargetShape = platform::TargetShape;
 
 // The icon's design grid: the 32-pixel pointer image, centred on the origin.
 constexpr double kGrid = 32.0;
