@@ -39,8 +39,8 @@ private slots:
     void invalidValueKeepsTheFocus();
     void validValueMovesOn();
     void keyClosingTheMessageDoesNotBringItBack();
-    void hsbBoxesTakeAnyLength_data();
-    void hsbBoxesTakeAnyLength();
+    void numberBoxesRefuseAFourthDigit_data();
+    void numberBoxesRefuseAFourthDigit();
 };
 
 void tst_MainWindowValidation::invalidValueKeepsTheFocus_data() {
@@ -154,36 +154,39 @@ void tst_MainWindowValidation::keyClosingTheMessageDoesNotBringItBack() {
     QCOMPARE(f.rgbTexts(), (QStringList{"0", "255", "0"}));
 }
 
-void tst_MainWindowValidation::hsbBoxesTakeAnyLength_data() {
+void tst_MainWindowValidation::numberBoxesRefuseAFourthDigit_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<QStringList>("messages");
-    const QStringList none;
     QTest::newRow("hue 1200") << "txtH"
                               << "1200"
-                              << "0" << QStringList{"Enter a value between 0 and 360"};
+                              << "120";
     QTest::newRow("saturation 1000") << "txtS"
                                      << "1000"
-                                     << "0" << QStringList{"Enter a value between 0 and 100"};
+                                     << "100";
     QTest::newRow("brightness with leading zeros") << "txtB"
                                                    << "0050"
-                                                   << "0050" << none;
+                                                   << "005";
     QTest::newRow("hue with leading zeros") << "txtH"
                                             << "00120"
-                                            << "00120" << none;
+                                            << "001";
+    QTest::newRow("red 2550") << "txtRed"
+                              << "2550"
+                              << "255";
+    QTest::newRow("blue 0012") << "txtBlue"
+                               << "0012"
+                               << "001";
 }
 
-void tst_MainWindowValidation::hsbBoxesTakeAnyLength() {
+void tst_MainWindowValidation::numberBoxesRefuseAFourthDigit() {
     QFETCH(QString, box);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
-    QFETCH(QStringList, messages);
     MainWindowFixture f;
     auto* edit = f.w().findChild<QLineEdit*>(box);
     f.typeOver(edit, typed);
     QCOMPARE(edit->text(), shown);
-    QCOMPARE(f.messages.texts, messages);
+    QCOMPARE(f.messages.texts, QStringList());
     QCOMPARE(QApplication::focusWidget(), edit);
 }
 
