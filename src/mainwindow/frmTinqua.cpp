@@ -15,6 +15,7 @@
 #include "picker/PickerController.h"
 #include "platform/IgnoredFailure.h"
 #include "platform/ProgramInfo.h"
+#include "platform/ScreenReader.h"
 #include "sampling/DragTools.h"
 #include "scheme/SchemeRow.h"
 #include "scheme/frmColorScheme.h"
@@ -43,6 +44,10 @@ frmTinqua::frmTinqua(StartupOptions options, QWidget* parent)
     : QWidget(parent), ui(this), options_(std::move(options)) {
     setObjectName("frmTinqua");
     setWindowTitle("Tinqua");
+    // Where the desktop's own picker reads the screen (Wayland), a click on
+    // a tool opens it and nothing is dragged.
+    if (platform::ScreenReader::instance().colorPicker())
+        ui.Label9->setText("Click target icon to pick a color");
     CaptionFit::fitAll(this);
     backBuffer_ = QImage(twipsToPixels(kClientWidthTwips), twipsToPixels(kDesignClientHeightTwips),
                          QImage::Format_RGB32);

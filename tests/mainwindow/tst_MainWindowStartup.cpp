@@ -3,6 +3,8 @@
 #include "mainwindow/frmTinqua.h"
 #include "mainwindow/modMain.h"
 #include "platform/RegistryStore.h"
+#include "platform/ScreenColorPicker.h"
+#include "platform/ScreenReader.h"
 #include "shell/ProgramSettings.h"
 #include "support/TestSupport.h"
 
@@ -31,6 +33,21 @@ StartupOptions options(const QString& commandLine = {}) {
     static QTemporaryDir programFolder;
     return {programFolder.path(), commandLine.toStdString()};
 }
+
+// A screen read by the desktop's own picker, as on Wayland; nothing is picked here.
+class DesktopPickedScreen : public platform::ScreenReader {
+public:
+    class Picker : public platform::ScreenColorPicker {
+    public:
+        bool pick(const QString&) override { return false; }
+        bool isPicking() const override { return false; }
+    };
+    ColorRef pixelAt(QPoint) override { return platform::kPixelReadFailed; }
+    QImage grab(const QRect&) override { return QImage(); }
+    QPoint cursorPos() override { return QPoint(); }
+    platform::ScreenColorPicker* colorPicker() override { return &picker; }
+    Picker picker;
+};
 
 // A store whose writes of one value name fail; it serves the program while it exists.
 class FailingStore : public platform::RegistryStore {
@@ -81,6 +98,8 @@ private slots:
     void layout();
     void heightsShowWhatTheyShould();
     void captionsShowWhole();
+    void toolHintSaysWhatAPressDoes_data();
+    void toolHintSaysWhatAPressDoes();
 };
 
 void tst_MainWindowStartup::firstStartUsesDefaults() {
@@ -424,6 +443,32 @@ void tst_MainWindowStartup::captionsShowWhole() {
                        .arg(QFontInfo(control->font()).pixelSize());
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+}
+
+void tst_MainWindowStartup::toolHintSaysWhatAPressDoes_data() {
+    QTest::addColumn<bool>("desktopPicks");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("screen read (X11)") << false << "Drag target icon over desired color";
+    QTest::newRow("desktop's picker (Wayland)") << true << "Click target icon to pick a color";
+}
+
+void tst_MainWindowStartup::toolHintSaysWhatAPressDoes() {
+    QFETCH(bool, desktopPicks);
+    QFETCH(QString, hint);
+    test::SettingsSandbox sandbox;
+    DesktopPickedScreen screen;
+    if (desktopPicks)
+        platform::ScreenReader::setInstance(&screen);
+    frmTinqua window(options());
+    platform::ScreenReader::setInstance(nullptr);
+    window.Form_Load();
+    const QLabel* label = window.ui.Label9;
+    QCOMPARE(label->text(), hint);
+    // Whole in its place, as every caption.
+    const QRect inside = label->contentsRect();
+    const QRect line =
+        label->fontMetrics().boundingRect(inside, Qt::TextWordWrap | label->alignment(), hint);
+    QVERIFY(inside.contains(line));
 }
 
 QTEST_MAIN(tst_MainWindowStartup)
