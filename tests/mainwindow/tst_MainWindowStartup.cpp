@@ -1,5 +1,6 @@
 // Start-up, settings and shutdown of the main window, and its layout.
 #include "TinquaVersion.h"
+#include "history/OwnerDrawComboList.h"
 #include "mainwindow/frmTinqua.h"
 #include "mainwindow/modMain.h"
 #include "platform/RegistryStore.h"
@@ -20,8 +21,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -98,6 +101,8 @@ private slots:
     void layout();
     void heightsShowWhatTheyShould();
     void captionsShowWhole();
+    void historyEntriesShowWhole_data();
+    void historyEntriesShowWhole();
     void toolHintSaysWhatAPressDoes_data();
     void toolHintSaysWhatAPressDoes();
 };
@@ -443,6 +448,40 @@ void tst_MainWindowStartup::captionsShowWhole() {
                        .arg(QFontInfo(control->font()).pixelSize());
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+}
+
+void tst_MainWindowStartup::historyEntriesShowWhole_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("widest") << "R:255 G:255 B:255";
+    QTest::newRow("as reported") << "R:153 G:153 B:153";
+    QTest::newRow("eights") << "R:888 G:888 B:888";
+    QTest::newRow("narrow") << "R:1 G:11 B:111";
+}
+
+// With the list full (its scroll bar showing), an entry's text is drawn
+// uncut beside its swatch in the list's own font.
+void tst_MainWindowStartup::historyEntriesShowWhole() {
+    QFETCH(QString, entry);
+    test::SettingsSandbox sandbox;
+    frmTinqua window(options());
+    window.Form_Load();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* list = window.ui.odcColors;
+    for (int i = 0; i < 30; ++i)
+        list->AddItem(entry, 0x123456);
+    QTRY_VERIFY(list->verticalScrollBar()->isVisible());
+    const QRect row = list->visualRect(list->model()->index(29, 0));
+    QStyleOptionViewItem option;
+    option.initFrom(list->viewport());
+    option.font = list->font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = entry;
+    option.rect = row.adjusted(row.height() * 2 + 4, 0, 0, 0);
+    const QRect text = list->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, list);
+    QCOMPARE(option.fontMetrics.elidedText(entry, Qt::ElideRight, text.width()), entry);
+    QVERIFY(QFontInfo(list->font()).pixelSize() >= 8);
 }
 
 void tst_MainWindowStartup::toolHintSaysWhatAPressDoes_data() {
