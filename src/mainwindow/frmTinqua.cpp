@@ -37,6 +37,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 namespace tinqua {
 
@@ -383,6 +384,21 @@ void frmTinqua::closeEvent(QCloseEvent* event) {
         Form_Unload();
     }
     event->accept();
+}
+
+bool frmTinqua::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // Qt 6.4's X11 backend keeps a fixed-size window at its old device size
+    // when it moves to a monitor of another scale, so that only part of it
+    // shows: the size limits and the size are asked for again at the new scale.
+    if (event->type() == QEvent::ScreenChangeInternal && windowHandle()) {
+        const QSize fixed = size();
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setFixedSize(fixed);
+        windowHandle()->resize(fixed);
+    }
+    return handled;
 }
 
 void frmTinqua::changeEvent(QEvent* event) {
