@@ -4,6 +4,7 @@
 #include "color/Rounding.h"
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -75,6 +76,7 @@ std::string HistoryFile::format(const HistoryEntries& entries) {
 
 HistoryFile::ReadResult HistoryFile::parse(std::string_view bytes) {
     ReadResult result;
+    result.bytesHash = std::hash<std::string_view>{}(bytes);
     // Only CR LF ends a line; without one the file is not taken at all.
     const std::size_t lineEnds = countLineEnds(bytes);
     if (lineEnds == 0)

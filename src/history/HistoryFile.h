@@ -26,7 +26,8 @@ public:
 
     struct ReadResult {
         Outcome outcome = Outcome::Unchanged;
-        HistoryEntries entries; // in file order, no cap on their number
+        HistoryEntries entries;    // in file order, no cap on their number
+        std::size_t bytesHash = 0; // of the bytes read, to tell later whether the file changed
         bool replacesList() const { return outcome != Outcome::Unchanged; }
     };
 

@@ -6,9 +6,13 @@
 #include "color/NumberText.h"
 #include "color/Rounding.h"
 #include "color/mdlColor.h"
+#include "platform/IgnoredFailure.h"
+#include "platform/MessageService.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
@@ -158,24 +162,27 @@ void HistoryList::ImportHistory(const QString& fileName) {
     importFile(toPath(source));
 }
 
-HistoryFile::Outcome HistoryList::importFile(const std::filesystem::path& file) {
+std::optional<std::size_t> HistoryList::importFile(const std::filesystem::path& file) {
     HistoryFile::ReadResult result = HistoryFile::read(file);
     if (!result.replacesList())
-        return result.outcome;
+        return std::nullopt;
     // Imported entries keep no cap and change no selection.
     ui_.odcColors->SetEntries(std::move(result.entries));
-    listFromWholeAutomaticFile_ = false;
+    automaticFileHash_.reset();
     // A bad line ends the import with the entries before it, menu untouched.
-    if (result.outcome == HistoryFile::Outcome::Complete)
-        EnableHistoryMenu(true);
-    return result.outcome;
+    if (result.outcome != HistoryFile::Outcome::Complete)
+        return std::nullopt;
+    EnableHistoryMenu(true);
+    return result.bytesHash;
 }
 
 void HistoryList::ImportAutomaticHistory(const QString& automaticFile,
                                          const std::filesystem::path& commandLineFile) {
+    // what a save that was killed left beside the file
+    if (!automaticFile.isEmpty())
+        platform::FileReplacement::removeLeftovers(toPath(automaticFile));
     if (ui_.mnuAutoSave->isChecked() && commandLineFile.empty() && !automaticFile.isEmpty())
-        listFromWholeAutomaticFile_ =
-            importFile(toPath(automaticFile)) == HistoryFile::Outcome::Complete;
+        automaticFileHash_ = importFile(toPath(automaticFile));
 }
 
 void HistoryList::ImportCommandLineHistory(const std::filesystem::path& commandLineFile) {
@@ -184,15 +191,47 @@ void HistoryList::ImportCommandLineHistory(const std::filesystem::path& commandL
         importFile(commandLineFile);
 }
 
-void HistoryList::SaveHistoryOnExit(const QString& automaticFile) {
+void HistoryList::SaveHistoryOnExit(const QString& automaticFile, const QString& fallbackFolder) {
     if (!ui_.mnuAutoSave->isChecked() || automaticFile.isEmpty())
         return;
-    // A start-up import that stopped early, a command-line file, or an
-    // automatic file never read: what the file holds may not be in the list.
+    // A start-up import that stopped early, a command-line file, an
+    // automatic file never read, or one another program wrote since: what
+    // the file holds may not be in the list.
     platform::FileReplacement::Options options;
-    options.keep = listFromWholeAutomaticFile_ ? platform::FileReplacement::KeepReplaced::No
-                                               : platform::FileReplacement::KeepReplaced::Yes;
-    HistoryFile::write(toPath(automaticFile), ui_.odcColors->Entries(), options);
+    options.keep = platform::FileReplacement::KeepReplaced::Yes;
+    if (const std::optional<std::size_t> hash = automaticFileHash_)
+        options.known = [hash](std::string_view old) {
+            return std::hash<std::string_view>{}(old) == *hash;
+        };
+    const HistoryEntries& entries = ui_.odcColors->Entries();
+    if (HistoryFile::write(toPath(automaticFile), entries, options))
+        return;
+    qCWarning(platform::historyLog, "cannot save the history to %s", qPrintable(automaticFile));
+    // Somewhere else, never over another file without a copy of it.
+    QString fallback;
+    if (!fallbackFolder.isEmpty()) {
+        QDir().mkpath(fallbackFolder); // a failure shows in the write
+        fallback =
+            QDir(fallbackFolder).filePath(QString::fromUtf8(HistoryFile::kAutomaticFileName));
+        if (QFileInfo(fallback).absoluteFilePath() == QFileInfo(automaticFile).absoluteFilePath())
+            fallback = QDir(fallbackFolder).filePath("history-unsaved.tqc");
+        options.known = {};
+        if (!HistoryFile::write(toPath(fallback), entries, options)) {
+            qCWarning(platform::historyLog, "cannot save the history to %s either",
+                      qPrintable(fallback));
+            fallback.clear();
+        }
+    }
+    QWidget* window = ui_.odcColors->window();
+    if (fallback.isEmpty()) {
+        platform::showProgramMessage(window, "The color history could not be saved to \"" +
+                                                 automaticFile + "\".");
+        return;
+    }
+    qCWarning(platform::historyLog, "saved the history to %s instead", qPrintable(fallback));
+    platform::showProgramMessage(window, "The color history could not be saved to \"" +
+                                             automaticFile + "\". It was saved to \"" + fallback +
+                                             "\" instead.");
 }
 
 void HistoryList::odcColors_DblClick() {

@@ -12,6 +12,7 @@
 #include <QPoint>
 #include <QString>
 #include <filesystem>
+#include <optional>
 
 namespace tinqua::history {
 
@@ -44,20 +45,25 @@ public:
     // leaves the list alone.
     void ImportHistory(const QString& fileName);
 
-    // Start-up: with "Save History on Exit" checked and no file on the
-    // command line, imports the automatic history file.
+    // Start-up: removes what killed saves left beside the automatic history
+    // file; with "Save History on Exit" checked and no file on the command
+    // line, imports it.
     void ImportAutomaticHistory(const QString& automaticFile,
                                 const std::filesystem::path& commandLineFile);
     // Start-up: imports the file named on the command line, if any.
     void ImportCommandLineHistory(const std::filesystem::path& commandLineFile);
     // Shutdown: with "Save History on Exit" checked, exports to the automatic
     // file. Unless the list began as the whole of that file (read completely
-    // at start-up), the file it replaces is kept beside it (history.tqc.bak).
-    void SaveHistoryOnExit(const QString& automaticFile);
+    // at start-up) and the file still holds what was read then, the file it
+    // replaces is kept beside it (history.tqc.bak). When the automatic file
+    // cannot be written, the history goes to a file in fallbackFolder; the
+    // failure is logged and a message names where the history went.
+    void SaveHistoryOnExit(const QString& automaticFile, const QString& fallbackFolder = {});
 
 private:
-    // Replaces the list by the file's entries as an import does.
-    HistoryFile::Outcome importFile(const std::filesystem::path& file);
+    // Replaces the list by the file's entries as an import does. The hash of
+    // the file's bytes when the list is now its whole contents.
+    std::optional<std::size_t> importFile(const std::filesystem::path& file);
     void odcColors_DblClick();
     void odcColors_MouseUp(Qt::MouseButton button, const QPoint& globalPosition);
     void odcColors_DeleteKeyDown();
@@ -69,9 +75,10 @@ private:
 
     HistoryListControls ui_;
     HistoryListHost& host_;
-    // Whether the list began as the whole automatic file: then writing it
-    // back at exit loses nothing the user did not remove.
-    bool listFromWholeAutomaticFile_ = false;
+    // The hash of the automatic file's bytes when the list began as the whole
+    // of that file: while the file still holds them, writing the list back at
+    // exit loses nothing the user did not remove.
+    std::optional<std::size_t> automaticFileHash_;
 };
 
 } // namespace tinqua::history

@@ -14,6 +14,7 @@
 #include "picker/HsbBoxHandler.h"
 #include "picker/PickerController.h"
 #include "platform/IgnoredFailure.h"
+#include "platform/ProgramFiles.h"
 #include "platform/ProgramInfo.h"
 #include "platform/ScreenReader.h"
 #include "sampling/DragTools.h"
@@ -216,7 +217,7 @@ void frmTinqua::Form_Unload() {
         // The user's data folder may not exist yet.
         if (ui.mnuAutoSave->isChecked())
             QDir().mkpath(QFileInfo(autoHistoryFile()).path());
-        historyList_->SaveHistoryOnExit(autoHistoryFile());
+        historyList_->SaveHistoryOnExit(autoHistoryFile(), platform::userDataFolder());
     });
     delete m_frmSysTray; // removes the tray icon
     modMain::UnloadAllForms();

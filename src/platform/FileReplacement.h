@@ -6,9 +6,10 @@
 // rename. The new file keeps the old one's permissions; when the name is a
 // symbolic link, the file it points at is replaced and the link stays.
 //
-// This header is the same on every system; each system has its own .cpp.
+// This header is the same on every system: FileReplacement.cpp holds what
+// every system shares, FileReplacementPosix.cpp the POSIX calls; another
+// system adds its own file beside that one.
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -23,12 +24,13 @@ public:
     using ChunkWriter = std::function<bool(std::FILE* file, std::string_view bytes)>;
 
     // Whether the file being replaced is kept. When it is, and its contents
-    // differ from the new ones, a copy goes to the first free name of
-    // keptCopyName(target, 0), (target, 1), ... before target is replaced; an
-    // existing copy is never overwritten. When no copy can be made (the old
-    // file cannot be read, or no name is free), target is not replaced.
+    // are neither the new ones nor contents the caller knows (see Options),
+    // a copy goes to the next name after the newest copy (keptCopyName)
+    // before target is replaced; an existing copy is never overwritten, and
+    // only the newest kKeptCopies copies stay. When no copy can be made (the
+    // old file cannot be read or the disk is full), target is not replaced.
     enum class KeepReplaced { No, Yes };
-    static constexpr int kMaxKeptCopies = 1000;
+    static constexpr int kKeptCopies = 10;
 
     // Who may read a file that did not exist before: as the umask allows, or
     // its owner alone.
@@ -38,7 +40,10 @@ public:
         KeepReplaced keep = KeepReplaced::No;
         NewFileAccess access = NewFileAccess::Umask;
         // Writes the bytes; empty: a plain write. Tests pass one that fails.
-        ChunkWriter writer;
+        ChunkWriter writer{};
+        // With KeepReplaced::Yes: true for old contents that need no copy,
+        // because the new bytes were made from them.
+        std::function<bool(std::string_view oldContents)> known{};
     };
 
     // True when file now holds exactly bytes. On false, file is as it was
@@ -49,7 +54,8 @@ public:
         return replace(file, bytes, Options{});
     }
 
-    // The name of the n-th kept copy of target (0: target + ".bak", then ".bak.n").
+    // The name of the n-th kept copy of target (0: target + ".bak", then
+    // ".bak.n"); a higher number is a newer copy.
     static std::filesystem::path keptCopyName(const std::filesystem::path& target, int n);
 
     // Copies file to the first name copyName(0), copyName(1), ... below
@@ -63,14 +69,15 @@ public:
     // when the chain loops or cannot be read.
     static std::optional<std::filesystem::path> target(const std::filesystem::path& file);
 
-    // Removes the temporary files that interrupted replacements of `file`
-    // left behind, when they were last changed at least `minimumAge` ago
-    // (all of them for a zero age). Errors are ignored.
-    static void removeLeftovers(const std::filesystem::path& file, std::chrono::seconds minimumAge);
+    // Removes the temporary files that replacements of `file` left when
+    // their program died; a save still running holds a lock on its file,
+    // which keeps it. Errors are ignored.
+    static void removeLeftovers(const std::filesystem::path& file);
 
 private:
     // Keeps what target holds before it is replaced by bytes (see KeepReplaced).
-    static bool keepReplaced(const std::filesystem::path& target, std::string_view bytes);
+    static bool keepReplaced(const std::filesystem::path& target, std::string_view bytes,
+                             const Options& options);
 };
 
 } // namespace tinqua::platform

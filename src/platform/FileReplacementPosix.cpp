@@ -3,10 +3,10 @@
 #include "FileReplacement.h"
 
 #include <cerrno>
-#include <ctime>
 #include <fcntl.h>
 #include <random>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -16,9 +16,6 @@ namespace fs = std::filesystem;
 namespace tinqua::platform {
 
 namespace {
-
-// No save takes this long: a temporary file this old was left by one that died.
-constexpr std::chrono::seconds kStaleAge{600};
 
 constexpr std::string_view kSuffixLetters = "0123456789abcdefghijklmnopqrstuvwxyz";
 
@@ -83,6 +80,23 @@ bool flushToDisk(std::FILE* file) {
     return std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
 }
 
+// A temporary file is locked for as long as its save runs; the lock goes
+// with the process, so one that is not locked is a dead save's leftover.
+bool lockWhileWriting(int fd) {
+    while (::flock(fd, LOCK_EX) != 0)
+        if (errno != EINTR)
+            return false;
+    return true;
+}
+
+// Whether name still names the file open as fd.
+bool sameFile(int fd, const fs::path& name) {
+    struct stat open {};
+    struct stat named {};
+    return ::fstat(fd, &open) == 0 && ::lstat(name.c_str(), &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
 // Writes the bytes to a file without a name in the target's folder, so an
 // interrupted save leaves nothing behind. Null when the filesystem cannot.
 std::FILE* openUnnamed(const fs::path& folder, mode_t mode) {
@@ -92,7 +106,7 @@ std::FILE* openUnnamed(const fs::path& folder, mode_t mode) {
     if (fd < 0)
         return nullptr;
     // the mode given to open is masked by the umask; the old file's mode is kept whole
-    if (::fchmod(fd, mode) != 0) {
+    if (::fchmod(fd, mode) != 0 || !lockWhileWriting(fd)) {
         ::close(fd);
         return nullptr;
     }
@@ -116,6 +130,16 @@ std::FILE* createNamed(const fs::path& target, mode_t mode, fs::path& temporary)
             if (errno == EEXIST)
                 continue;
             break;
+        }
+        if (!lockWhileWriting(fd)) {
+            ::close(fd);
+            ::unlink(temporary.c_str());
+            break;
+        }
+        // a program clearing leftovers may have taken it before the lock
+        if (!sameFile(fd, temporary)) {
+            ::close(fd);
+            continue;
         }
         if (::fchmod(fd, mode) == 0)
             if (std::FILE* file = ::fdopen(fd, "wb"))
@@ -147,14 +171,23 @@ bool nameUnnamed(std::FILE* file, const fs::path& target, fs::path& temporary) {
 // returning true; `temporary` then names it.
 bool writeTemporary(const fs::path& target, std::string_view bytes, mode_t mode,
                     const FileReplacement::ChunkWriter& writer, fs::path& temporary) {
+    // errno as the first failing step left it, for the caller's log
+    int reason = 0;
     auto write = [&](std::FILE* file) {
-        const bool written = writer ? writer(file, bytes) : writeAll(file, bytes);
-        return flushToDisk(file) && written;
+        bool written = writer ? writer(file, bytes) : writeAll(file, bytes);
+        reason = written ? 0 : errno;
+        written = flushToDisk(file) && written;
+        reason = written || reason ? reason : errno;
+        return written;
+    };
+    auto failed = [&reason] {
+        errno = reason;
+        return false;
     };
     if (std::FILE* file = openUnnamed(target.parent_path(), mode)) {
         if (!write(file)) {
             std::fclose(file);
-            return false;
+            return failed();
         }
         // without a way to name it (no /proc), the named file below does the job
         bool named = nameUnnamed(file, target, temporary);
@@ -170,10 +203,12 @@ bool writeTemporary(const fs::path& target, std::string_view bytes, mode_t mode,
     bool written = write(file);
     written = std::fclose(file) == 0 && written;
     if (!written) {
+        reason = reason ? reason : errno;
         ::unlink(temporary.c_str());
         temporary.clear();
+        return failed();
     }
-    return written;
+    return true;
 }
 
 // Reads all of fd; false on a read error.
@@ -212,7 +247,7 @@ bool FileReplacement::replace(const fs::path& file, std::string_view bytes,
     if (!resolved || !resolved->has_filename())
         return false;
     const fs::path& target = *resolved;
-    removeLeftovers(target, kStaleAge);
+    removeLeftovers(target);
 
     const mode_t fallback =
         options.access == NewFileAccess::OwnerOnly ? 0600 : (0666 & ~currentUmask());
@@ -221,14 +256,17 @@ bool FileReplacement::replace(const fs::path& file, std::string_view bytes,
                         temporary))
         return false;
     std::error_code ec;
-    if (options.keep == KeepReplaced::No || keepReplaced(target, bytes)) {
+    if (options.keep == KeepReplaced::No || keepReplaced(target, bytes, options)) {
         fs::rename(temporary, target, ec);
         if (!ec) {
             syncFolder(target.parent_path());
             return true;
         }
     }
+    // the caller may log why
+    const int reason = ec ? ec.value() : errno;
     fs::remove(temporary, ec);
+    errno = reason;
     return false;
 }
 
@@ -264,24 +302,29 @@ bool FileReplacement::keepCopy(const fs::path& file, const std::function<fs::pat
     return false;
 }
 
-void FileReplacement::removeLeftovers(const fs::path& file, std::chrono::seconds minimumAge) {
-    const std::string targetName = file.filename().string();
-    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+void FileReplacement::removeLeftovers(const fs::path& file) {
+    const auto resolved = target(file);
+    if (!resolved)
+        return;
+    const std::string targetName = resolved->filename().string();
+    const fs::path folder =
+        resolved->parent_path().empty() ? fs::path(".") : resolved->parent_path();
     std::error_code error;
     fs::directory_iterator it(folder, error);
     if (error)
         return;
-    const std::time_t now = std::time(nullptr);
     for (const fs::directory_entry& entry : it) {
         if (!isTemporaryOf(entry.path().filename().string(), targetName))
             continue;
-        struct stat info {};
-        if (::lstat(entry.path().c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        const int fd = ::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
             continue;
-        // A file's time can be a little ahead of time(): newer kernels stamp
-        // files from a finer clock. No minimum age means any age.
-        if (minimumAge.count() <= 0 || now - info.st_mtime >= minimumAge.count())
+        struct stat info {};
+        // a save in progress holds the lock
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &info) == 0 &&
+            S_ISREG(info.st_mode) && sameFile(fd, entry.path()))
             ::unlink(entry.path().c_str());
+        ::close(fd);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <unordered_map>
 
@@ -282,8 +283,10 @@ std::shared_ptr<const RegistryFile::Contents> unreadableContents() {
     return contents;
 }
 
+} // namespace
+
 // Holds a lock on the lock file beside the settings file for one scope.
-class FileLock {
+class RegistryFile::FileLock {
 public:
     FileLock(const fs::path& file, bool create) {
         fs::path lockPath = file;
@@ -308,12 +311,20 @@ public:
         }
         return false;
     }
+    // Waits at most `wait` for the lock; false when another program still holds it.
+    bool lock(int operation, std::chrono::milliseconds wait) const {
+        const auto deadline = std::chrono::steady_clock::now() + wait;
+        while (!lock(operation | LOCK_NB)) {
+            if (fd_ < 0 || errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
 
 private:
     int fd_ = -1;
 };
-
-} // namespace
 
 RegistryFile::RegistryFile(fs::path file) : file_(std::move(file)) {}
 
@@ -435,12 +446,17 @@ std::shared_ptr<const RegistryFile::Contents> RegistryFile::load() const {
     if (!staleRemoved_ && lock.lock(LOCK_EX | LOCK_NB)) {
         staleRemoved_ = true;
         if (const auto target = FileReplacement::target(file_)) {
-            FileReplacement::removeLeftovers(*target, std::chrono::seconds(0));
+            FileReplacement::removeLeftovers(*target);
             removeFormerTemporaries(*target);
         }
     }
-    // without a lock file (a folder nobody can write) there is no writer to wait for
-    lock.lock(LOCK_SH);
+    // Without a lock file (a folder nobody can write) there is no writer to
+    // wait for. A program that keeps the lock must not keep this one from
+    // starting: the file is then read as it is, which the rename keeps whole.
+    const bool heldBefore = lockHeldElsewhere_;
+    if (lock.open() && !waitFor(lock, LOCK_SH) && !heldBefore)
+        qCWarning(settingsLog, "%s.lock is held by another program; reading without it",
+                  file_.c_str());
     return readLocked();
 }
 
@@ -504,12 +520,24 @@ std::shared_ptr<const RegistryFile::Contents> RegistryFile::readLocked() const {
     return cached_;
 }
 
+bool RegistryFile::waitFor(const FileLock& lock, int operation) const {
+    // once a wait ran out, the next ones only try, until a lock is had again
+    lockHeldElsewhere_ =
+        !lock.lock(operation, lockHeldElsewhere_ ? std::chrono::milliseconds(0) : lockWait_);
+    return !lockHeldElsewhere_;
+}
+
 template <typename Change> bool RegistryFile::modify(Change change) {
     std::error_code error;
     fs::create_directories(file_.parent_path(), error);
     FileLock lock(file_, true);
-    if (!lock.open() || !lock.lock(LOCK_EX))
+    if (!lock.open())
         return false;
+    if (!waitFor(lock, LOCK_EX)) {
+        qCWarning(settingsLog, "not writing %s: another program holds %s.lock", file_.c_str(),
+                  file_.c_str());
+        return false;
+    }
     const auto current = readLocked();
     if (current->unreadable) {
         qCWarning(settingsLog, "not replacing %s, which could not be read", file_.c_str());
@@ -536,8 +564,11 @@ bool RegistryFile::replaceLocked(const Contents& contents) {
     }
     FileReplacement::Options options;
     options.access = FileReplacement::NewFileAccess::OwnerOnly;
-    if (!FileReplacement::replace(*target, format(contents), options))
+    if (!FileReplacement::replace(*target, format(contents), options)) {
+        const int reason = errno; // before the log's own file reads
+        qCWarning(settingsLog, "cannot replace %s: %s", target->c_str(), std::strerror(reason));
         return false;
+    }
     // The file now holds these contents; the next read needs no parse. No
     // other writer can have come in between: the exclusive lock is held.
     struct stat info {};

@@ -17,6 +17,7 @@
 
 #include "RegistryStore.h"
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -66,6 +67,12 @@ public:
     using Opener = std::function<int(const char* path, int flags)>;
     void setOpener(Opener opener) { opener_ = std::move(opener); }
 
+    // How long a read or write waits for another program's lock on the file
+    // before it reads without the lock or refuses the write. After a wait
+    // that ran out, later ones only try, until a lock is had again.
+    static constexpr std::chrono::milliseconds kLockWait{3000};
+    void setLockWait(std::chrono::milliseconds wait) { lockWait_ = wait; }
+
 private:
     struct Identity {
         dev_t device = 0;
@@ -75,6 +82,8 @@ private:
         bool operator==(const Identity& other) const;
     };
 
+    class FileLock;
+    bool waitFor(const FileLock& lock, int operation) const;
     std::shared_ptr<const Contents> load() const;
     std::shared_ptr<const Contents> readLocked() const;
     template <typename Change> bool modify(Change change);
@@ -86,6 +95,8 @@ private:
     mutable std::shared_ptr<const Contents> cached_;
     mutable int readCount_ = 0;
     mutable bool staleRemoved_ = false;
+    std::chrono::milliseconds lockWait_ = kLockWait;
+    mutable bool lockHeldElsewhere_ = false;
 };
 
 } // namespace tinqua::platform

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,7 +22,7 @@ Q_DECLARE_METATYPE(HistoryFile::Outcome)
 
 namespace {
 
-const FileReplacement::Options kKeepReplaced{FileReplacement::KeepReplaced::Yes, {}, {}};
+const FileReplacement::Options kKeepReplaced{.keep = FileReplacement::KeepReplaced::Yes};
 
 // Entries as "text=color" lines, so that a mismatch shows what differs.
 QStringList describe(const HistoryEntries& entries) {
@@ -76,7 +77,8 @@ private slots:
     void failedExportKeepsPreviousFile();
     void keptCopyOfReplacedFile_data();
     void keptCopyOfReplacedFile();
-    void noFreeCopyNameKeepsFile();
+    void onlyTheNewestCopiesStay_data();
+    void onlyTheNewestCopiesStay();
     void namedPipeIsNeitherReadNorReplacedWhenKept();
     void entriesKeepTheirBytesThroughRemovals();
 };
@@ -316,17 +318,34 @@ void tst_HistoryFile::keptCopyOfReplacedFile() {
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
 }
 
-void tst_HistoryFile::noFreeCopyNameKeepsFile() {
+void tst_HistoryFile::onlyTheNewestCopiesStay_data() {
+    QTest::addColumn<int>("copies"); // .bak, .bak.1, ... there before
+    QTest::addColumn<int>("oldest"); // the oldest copy left after the save
+    QTest::newRow("a few copies") << 3 << 0;
+    QTest::newRow("one short of the limit") << 9 << 0;
+    QTest::newRow("at the limit") << 10 << 1;
+    QTest::newRow("a thousand copies of earlier versions") << 1000 << 991;
+}
+
+void tst_HistoryFile::onlyTheNewestCopiesStay() {
+    QFETCH(int, copies);
+    QFETCH(int, oldest);
     QTemporaryDir dir;
     const QString fileName = dir.filePath("history.tqc");
     writeBytes(fileName, "a,1\r\n");
-    for (int n = 0; n < FileReplacement::kMaxKeptCopies; ++n)
-        writeBytes(QString::fromStdString(FileReplacement::keptCopyName(fsPath(fileName), n)),
-                   "copy");
-    QVERIFY(!HistoryFile::write(fsPath(fileName), {{"b", 2}}, kKeepReplaced));
-    QCOMPARE(readBytes(fileName), QByteArray("a,1\r\n"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(),
-             FileReplacement::kMaxKeptCopies + 1);
+    auto copyName = [&](int n) {
+        return QString::fromStdString(FileReplacement::keptCopyName(fsPath(fileName), n).string());
+    };
+    for (int n = 0; n < copies; ++n)
+        writeBytes(copyName(n), "copy");
+    QVERIFY(HistoryFile::write(fsPath(fileName), {{"b", 2}}, kKeepReplaced));
+    QCOMPARE(readBytes(fileName), QByteArray("b,2\r\n\r\n"));
+    QCOMPARE(readBytes(copyName(copies)), QByteArray("a,1\r\n"));
+    QStringList expected{"history.tqc"};
+    for (int n = oldest; n <= copies; ++n)
+        expected << QFileInfo(copyName(n)).fileName();
+    expected.sort();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
 }
 
 void tst_HistoryFile::namedPipeIsNeitherReadNorReplacedWhenKept() {

@@ -1,6 +1,7 @@
 #include "FakeFileDialogService.h"
 #include "history/HistoryList.h"
 #include "history/OwnerDrawComboList.h"
+#include "support/TestSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,12 +11,15 @@
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
+#include <string>
 #include <utility>
 
 using tinqua::ColorRef;
@@ -149,6 +153,37 @@ bool dropOnto(OwnerDrawComboList* list, QMimeData* data) {
     return accepted;
 }
 
+// Started as a child process: a history list with "Save History on Exit"
+// checked, as a second window of the program has it. Reads commands from its
+// input: "add R G B" adds a colour, "close" saves as the program does at exit.
+int historyWindowAsChild(const QString& automatic) {
+    Fixture f;
+    f.c.mnuAutoSave->setChecked(true);
+    f.history->ImportAutomaticHistory(automatic, {});
+    std::cout << "ready" << std::endl;
+    std::string command;
+    int red = 0, green = 0, blue = 0;
+    while (std::cin >> command) {
+        if (command == "close") {
+            f.history->SaveHistoryOnExit(automatic);
+            return 0;
+        }
+        if (command == "add" && std::cin >> red >> green >> blue) {
+            f.add(red, green, blue);
+            std::cout << "added" << std::endl;
+        }
+    }
+    return 1;
+}
+
+// Waits for a line of a child's output.
+bool answered(QProcess& child, const QByteArray& line) {
+    while (!child.canReadLine())
+        if (!child.waitForReadyRead(10000))
+            return false;
+    return child.readLine().trimmed() == line;
+}
+
 } // namespace
 
 class tst_HistoryList : public QObject {
@@ -179,6 +214,10 @@ private slots:
     void startupAndShutdownFiles();
     void exitKeepsFileTheListDidNotStartFrom_data();
     void exitKeepsFileTheListDidNotStartFrom();
+    void twoProgramsClosingOneAfterTheOtherLoseNothing();
+    void startRemovesWhatAKilledSaveLeft();
+    void failedExitSaveIsLoggedAndGoesElsewhere_data();
+    void failedExitSaveIsLoggedAndGoesElsewhere();
     void textBytesSurviveImportExportAndExit_data();
     void textBytesSurviveImportExportAndExit();
     void commandLineFileNameThatIsNotUtf8();
@@ -654,6 +693,99 @@ void tst_HistoryList::exitKeepsFileTheListDidNotStartFrom() {
         QCOMPARE(readBytes(file + ".bak"), automatic);
 }
 
+void tst_HistoryList::twoProgramsClosingOneAfterTheOtherLoseNothing() {
+    const QString automatic = path("history.tqc");
+    QVERIFY(writeBytes(automatic, "start,1\r\n\r\n"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TINQUA_CHILD_HISTORY", automatic);
+    QProcess first, second;
+    for (QProcess* program : {&first, &second}) {
+        program->setProcessEnvironment(environment);
+        program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program->start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(answered(*program, "ready"));
+    }
+    first.write("add 255 0 0\n");
+    QVERIFY(answered(first, "added"));
+    second.write("add 0 0 255\n");
+    QVERIFY(answered(second, "added"));
+    for (QProcess* program : {&first, &second}) {
+        program->write("close\n");
+        QVERIFY(program->waitForFinished(10000));
+        QCOMPARE(program->exitCode(), 0);
+    }
+    // the second wrote last; what the first wrote is kept beside it
+    QCOMPARE(readBytes(automatic), QByteArray("start,1\r\nR:0 G:0 B:255,16711680\r\n\r\n"));
+    QCOMPARE(readBytes(automatic + ".bak"), QByteArray("start,1\r\nR:255 G:0 B:0,255\r\n\r\n"));
+}
+
+void tst_HistoryList::startRemovesWhatAKilledSaveLeft() {
+    Fixture f;
+    const QString automatic = path("history.tqc");
+    QVERIFY(writeBytes(automatic, "A,1\r\n\r\n"));
+    // a save killed a moment ago, and one another program is running now
+    const QString killed = path(".history.tqc.k1lled00.tmp");
+    const QString running = path(".history.tqc.runn1ng0.tmp");
+    QVERIFY(writeBytes(killed, "A,1\r\nB,"));
+    QVERIFY(writeBytes(running, "A,1\r\nC,"));
+    QProcess holder;
+    holder.start("flock", {running, "-c", "echo locked; read line"});
+    if (!holder.waitForStarted())
+        QSKIP("the flock command is not installed");
+    QVERIFY(answered(holder, "locked"));
+    f.history->ImportAutomaticHistory(automatic, {});
+    holder.closeWriteChannel(); // its shell ends, and the lock with it
+    QVERIFY(holder.waitForFinished(10000));
+    QVERIFY(!QFile::exists(killed));
+    QVERIFY(QFile::exists(running));
+    QCOMPARE(readBytes(automatic), QByteArray("A,1\r\n\r\n"));
+}
+
+void tst_HistoryList::failedExitSaveIsLoggedAndGoesElsewhere_data() {
+    QTest::addColumn<QString>("automatic");
+    QTest::addColumn<QString>("fallbackFolder");
+    QTest::addColumn<QString>("savedTo"); // empty: nowhere
+    QTest::newRow("program folder cannot be written") << "program/history.tqc"
+                                                      << "user"
+                                                      << "user/history.tqc";
+    QTest::newRow("the automatic file is in the data folder") << "data/history.tqc"
+                                                              << "data"
+                                                              << "data/history-unsaved.tqc";
+    QTest::newRow("nowhere") << "program/history.tqc"
+                             << "program/data"
+                             << "";
+}
+
+void tst_HistoryList::failedExitSaveIsLoggedAndGoesElsewhere() {
+    QFETCH(QString, automatic);
+    QFETCH(QString, fallbackFolder);
+    QFETCH(QString, savedTo);
+    Fixture f;
+    tinqua::test::MessageRecorder messages;
+    // a file where the program folder should be; a folder in the data
+    // folder's history.tqc's place
+    QVERIFY(writeBytes(path("program"), "not a folder"));
+    QVERIFY(QDir(tmp->path()).mkpath("data/history.tqc"));
+    f.c.mnuAutoSave->setChecked(true);
+    f.add(1, 2, 3);
+    QTest::ignoreMessage(QtWarningMsg, qPrintable("cannot save the history to " + path(automatic)));
+    if (savedTo.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable("cannot save the history to " +
+                                        path(fallbackFolder + "/history.tqc") + " either"));
+    else
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable("saved the history to " + path(savedTo) + " instead"));
+    f.history->SaveHistoryOnExit(path(automatic), path(fallbackFolder));
+
+    QString expected = "The color history could not be saved to \"" + path(automatic) + "\".";
+    if (!savedTo.isEmpty()) {
+        QCOMPARE(readBytes(path(savedTo)), QByteArray("R:1 G:2 B:3,197121\r\n\r\n"));
+        expected += " It was saved to \"" + path(savedTo) + "\" instead.";
+    }
+    QCOMPARE(messages.texts, QStringList{expected});
+}
+
 void tst_HistoryList::textBytesSurviveImportExportAndExit_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("shown");
@@ -734,5 +866,12 @@ void tst_HistoryList::longTextIsShownCutAndExportedWhole() {
     QCOMPARE(readBytes(path("export.tqc")), bytes);
 }
 
-QTEST_MAIN(tst_HistoryList)
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("TINQUA_CHILD_HISTORY"))
+        return historyWindowAsChild(qEnvironmentVariable("TINQUA_CHILD_HISTORY"));
+    tst_HistoryList test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_HistoryList.moc"

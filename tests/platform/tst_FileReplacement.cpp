@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utime.h>
@@ -40,7 +42,7 @@ private slots:
     void linksStayAndPermissionsAreKept_data();
     void linksStayAndPermissionsAreKept();
     void linkLoopIsLeftAlone();
-    void staleTemporariesAreRemoved();
+    void leftoversOfDeadSavesAreRemoved();
 };
 
 void tst_FileReplacement::linksStayAndPermissionsAreKept_data() {
@@ -92,23 +94,29 @@ void tst_FileReplacement::linkLoopIsLeftAlone() {
              2);
 }
 
-void tst_FileReplacement::staleTemporariesAreRemoved() {
+void tst_FileReplacement::leftoversOfDeadSavesAreRemoved() {
     QTemporaryDir dir;
     const QString name = dir.filePath("history.tqc");
     writeBytes(name, "old\r\n");
-    const QStringList stale = {".history.tqc.ab12cd34.tmp", ".history.tqc.zzzzzzzz.tmp"};
+    // what saves killed at once and an hour ago left behind
+    const QStringList leftovers = {".history.tqc.ab12cd34.tmp", ".history.tqc.zzzzzzzz.tmp"};
     // a save still running in another program, and names that are not ours
-    const QStringList kept = {".history.tqc.fresh000.tmp", ".history.tqc.abc.tmp",
-                              ".other.tqc.ab12cd34.tmp", "history.tqc.bak"};
-    for (const QString& file : stale + kept)
+    const QString running = ".history.tqc.fresh000.tmp";
+    const QStringList kept = {running, ".history.tqc.abc.tmp", ".other.tqc.ab12cd34.tmp",
+                              "history.tqc.bak"};
+    for (const QString& file : leftovers + kept)
         writeBytes(dir.filePath(file), "partial");
     const time_t hourAgo = ::time(nullptr) - 3600;
     const utimbuf old{hourAgo, hourAgo};
-    for (const QString& file : stale + QStringList{".other.tqc.ab12cd34.tmp"})
-        QVERIFY(::utime(QFile::encodeName(dir.filePath(file)).constData(), &old) == 0);
+    QVERIFY(::utime(QFile::encodeName(dir.filePath(leftovers[1])).constData(), &old) == 0);
+    const int runningSave =
+        ::open(QFile::encodeName(dir.filePath(running)).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(runningSave >= 0);
+    QCOMPARE(::flock(runningSave, LOCK_EX), 0);
 
     QVERIFY(FileReplacement::replace(name.toStdString(), "new\r\n"));
-    for (const QString& file : stale)
+    ::close(runningSave);
+    for (const QString& file : leftovers)
         QVERIFY2(!QFile::exists(dir.filePath(file)), qPrintable(file));
     for (const QString& file : kept)
         QVERIFY2(QFile::exists(dir.filePath(file)), qPrintable(file));

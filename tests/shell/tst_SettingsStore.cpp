@@ -9,9 +9,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace tinqua;
@@ -69,6 +72,8 @@ private slots:
     void damagedFiles_data();
     void damagedFiles();
     void failedWritesRaiseErrorObjects();
+    void fullDiskWriteIsLogged();
+    void lockHeldByAnotherProgramStopsNothing();
     void unreadableFileIsNeverReplaced_data();
     void unreadableFileIsNeverReplaced();
     void folderInPlaceOfTheFileStays();
@@ -266,6 +271,60 @@ void tst_SettingsStore::failedWritesRaiseErrorObjects() {
     }
     registry.setValueType(platform::kRegBinary);
     QVERIFY_THROWS_EXCEPTION(RegistryError, registry.setValue(std::string("not bytes")));
+}
+
+void tst_SettingsStore::fullDiskWriteIsLogged() {
+    test::SettingsSandbox sandbox;
+    sandbox.seed({"\"last_color\"=\"123456\""});
+    // a file size limit fails writes as a full disk does, without the signal
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit small = previous;
+    small.rlim_cur = 16;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("cannot replace .*Tinqua.reg: File too large"));
+    bool failed = false;
+    try {
+        SetRegValue(kProgramSection, "last_color", "ff0000");
+    } catch (const RegistryError&) {
+        failed = true;
+    }
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, SIG_DFL);
+    QVERIFY(failed);
+    QCOMPARE(sandbox.contents(), QString::fromUtf8(kSeeded));
+    QCOMPARE(QDir(sandbox.folder() + "/Kelvo").entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"Tinqua.reg", "Tinqua.reg.lock"}));
+}
+
+void tst_SettingsStore::lockHeldByAnotherProgramStopsNothing() {
+    test::SettingsSandbox sandbox;
+    sandbox.seed({"\"last_color\"=\"123456\""});
+    QProcess holder;
+    holder.start("flock", {sandbox.settingsFile() + ".lock", "-c", "echo locked; read line"});
+    if (!holder.waitForStarted())
+        QSKIP("the flock command is not installed");
+    QVERIFY(holder.waitForReadyRead(10000));
+    QCOMPARE(holder.readLine().trimmed(), QByteArray("locked"));
+    OwnStore store(sandbox.settingsFile());
+    store.file.setLockWait(std::chrono::milliseconds(100));
+
+    // read as it is, the write refused; each says why
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("Tinqua.reg.lock is held by another program"));
+    QCOMPARE(GetRegValue(kProgramSection, "last_color", "0000ff"), QString("123456"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("not writing .*Tinqua.reg: another program holds"));
+    QVERIFY_THROWS_EXCEPTION(RegistryError, SetRegValue(kProgramSection, "last_color", "ff0000"));
+    QCOMPARE(sandbox.contents(), QString::fromUtf8(kSeeded));
+
+    // once the other program lets go, writes go through again
+    holder.closeWriteChannel(); // its shell ends, and the lock with it
+    QVERIFY(holder.waitForFinished(10000));
+    SetRegValue(kProgramSection, "last_color", "ff0000");
+    QCOMPARE(GetRegValue(kProgramSection, "last_color", "0000ff"), QString("ff0000"));
 }
 
 void tst_SettingsStore::unreadableFileIsNeverReplaced_data() {
