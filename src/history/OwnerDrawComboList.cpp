@@ -12,11 +12,18 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 namespace tinqua::history {
 
 namespace {
+// The swatch before a row's text: twice as wide as the row is high, and the
+// space after it.
+int swatchRoom(int rowHeight) {
+    return rowHeight * 2 + 4;
+}
+
 // Draws the item's colour as a small framed swatch before the text.
 class SwatchDelegate : public QStyledItemDelegate {
 public:
@@ -25,7 +32,7 @@ public:
                const QModelIndex& index) const override {
         QStyleOptionViewItem textOption = option;
         const int swatchWidth = option.rect.height() * 2;
-        textOption.rect.adjust(swatchWidth + 4, 0, 0, 0);
+        textOption.rect.adjust(swatchRoom(option.rect.height()), 0, 0, 0);
         if (option.state & QStyle::State_Selected)
             painter->fillRect(option.rect, option.palette.highlight());
         QStyledItemDelegate::paint(painter, textOption, index);
@@ -64,6 +71,33 @@ OwnerDrawComboList::OwnerDrawComboList(QWidget* parent)
     setDragDropMode(QAbstractItemView::DropOnly);
     viewport()->setAcceptDrops(true);
     setDropIndicatorShown(false);
+}
+
+bool OwnerDrawComboList::showsWhole(const QString& text) const {
+    // A row as the delegate lays it out, measured by the style as the
+    // delegate's size hint and paint do.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.text = text;
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    const int rowHeight =
+        style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height();
+    const int rowWidth = width() - 2 * frameWidth() -
+                         style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int textMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int room = rowWidth - swatchRoom(rowHeight) - 2 * textMargin;
+    return option.fontMetrics.horizontalAdvance(text) <= room;
+}
+
+QString OwnerDrawComboList::widestColorText() const {
+    const QFontMetrics metrics = fontMetrics();
+    QChar widest = '0';
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widest))
+            widest = QChar(digit);
+    }
+    const QString channel(3, widest);
+    return "R:" + channel + " G:" + channel + " B:" + channel;
 }
 
 void OwnerDrawComboList::AddItem(const QString& text, std::int32_t itemData) {

@@ -47,6 +47,13 @@ public:
 
     static constexpr int kItemDataRole = history::HistoryModel::kItemDataRole;
 
+    // Whether text shows whole in a row, in the list's present font, with
+    // the swatch before it and room left for the scroll bar.
+    bool showsWhole(const QString& text) const;
+    // The widest entry text the program writes for a colour: each digit of
+    // "R:ddd G:ddd B:ddd" as wide as the font's widest digit.
+    QString widestColorText() const;
+
     // The colour a drop onto the list carries: Qt's colour data first, else a
     // text of "#" and six hexadecimal digits (blanks around allowed). The
     // result packs red + green * 256 + blue * 65536.

@@ -1,5 +1,7 @@
 #include "CaptionFit.h"
 
+#include "history/OwnerDrawComboList.h"
+
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QLabel>
@@ -68,6 +70,9 @@ bool showsWholeAt(const QWidget* control) {
         return markShowsWhole(box, QStyle::SE_CheckBoxContents);
     if (const auto* option = qobject_cast<const QRadioButton*>(control))
         return markShowsWhole(option, QStyle::SE_RadioButtonContents);
+    // The history list: every entry the program writes shows whole.
+    if (const auto* list = qobject_cast<const history::OwnerDrawComboList*>(control))
+        return list->showsWhole(list->widestColorText());
     return true;
 }
 

@@ -10,7 +10,8 @@ namespace tinqua::CaptionFit {
 constexpr int kSmallestPixelSize = 8;
 
 // The caption (and picture) of a label, button, check box or option button
-// fits inside the control; controls without a caption always fit.
+// fits inside the control, as does every entry text of the history list that
+// the program writes; controls without a caption always fit.
 bool showsWhole(const QWidget* control);
 
 // Lowers the control's font a pixel at a time, down to kSmallestPixelSize,

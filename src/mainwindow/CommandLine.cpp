@@ -63,7 +63,58 @@ CommandLineResult pickCommand(const QCommandLineParser& parser, const Options& o
     return result;
 }
 
+// Qt's own options (QGuiApplication, QApplication and the X11 plugin), by
+// whether a value follows.
+const QStringList kToolkitOptionsWithValue{QStringLiteral("platform"),
+                                           QStringLiteral("platformpluginpath"),
+                                           QStringLiteral("platformtheme"),
+                                           QStringLiteral("plugin"),
+                                           QStringLiteral("qwindowgeometry"),
+                                           QStringLiteral("geometry"),
+                                           QStringLiteral("qwindowicon"),
+                                           QStringLiteral("icon"),
+                                           QStringLiteral("qwindowtitle"),
+                                           QStringLiteral("title"),
+                                           QStringLiteral("session"),
+                                           QStringLiteral("display"),
+                                           QStringLiteral("name"),
+                                           QStringLiteral("visual"),
+                                           QStringLiteral("style"),
+                                           QStringLiteral("stylesheet")};
+const QStringList kToolkitSwitches{QStringLiteral("reverse"),     QStringLiteral("nograb"),
+                                   QStringLiteral("dograb"),      QStringLiteral("sync"),
+                                   QStringLiteral("widgetcount"), QStringLiteral("testability")};
+
 } // namespace
+
+QStringList withoutToolkitOptions(const QStringList& arguments) {
+    QStringList left;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("--")) {
+            left << arguments.mid(i);
+            break;
+        }
+        QString name = argument;
+        if (name.startsWith(QLatin1String("--")))
+            name.remove(0, 1);
+        if (!name.startsWith('-')) {
+            left << argument;
+            continue;
+        }
+        name.remove(0, 1);
+        if (kToolkitOptionsWithValue.contains(name) && i + 1 < arguments.size()) {
+            ++i;
+            continue;
+        }
+        if (kToolkitSwitches.contains(name) || name.startsWith(QLatin1String("qmljsdebugger=")) ||
+            name.startsWith(QLatin1String("style=")) ||
+            name.startsWith(QLatin1String("stylesheet=")))
+            continue;
+        left << argument;
+    }
+    return left;
+}
 
 CommandLineResult parseCommandLine(const QStringList& arguments, const QString& programName) {
     QCommandLineParser parser;

@@ -26,6 +26,11 @@ struct CommandLineResult {
     int exitCode() const { return action == Action::Fail ? 2 : 0; }
 };
 
+// The arguments less those Qt takes for itself (-platform NAME, -style NAME,
+// -reverse, ...; also with two dashes), as QApplication will leave them: so
+// that the command line can be judged before any window-system connection.
+QStringList withoutToolkitOptions(const QStringList& arguments);
+
 // Parses the arguments after the program name. programName is used in the
 // usage line and in error messages.
 CommandLineResult parseCommandLine(const QStringList& arguments,

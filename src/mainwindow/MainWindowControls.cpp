@@ -107,10 +107,10 @@ MainWindowControls::MainWindowControls(QWidget* window) {
 
     // Colour boxes.
     Frame2 = plainFrame(window, "Frame2", {4560, 2040, 2535, 1395});
-    // No length limit: a fourth digit is out of range and gets the message, not cut off.
-    txtH = textBox(Frame2, "txtH", {480, 0, 405, 285}, "0", "Hue", 0);
-    txtS = textBox(Frame2, "txtS", {480, 360, 405, 285}, "100", "Saturation", 0);
-    txtB = textBox(Frame2, "txtB", {480, 720, 405, 285}, "100", "Brightness", 0);
+    // Three digits, like the RGB boxes: a fourth is refused.
+    txtH = textBox(Frame2, "txtH", {480, 0, 405, 285}, "0", "Hue", 3);
+    txtS = textBox(Frame2, "txtS", {480, 360, 405, 285}, "100", "Saturation", 3);
+    txtB = textBox(Frame2, "txtB", {480, 720, 405, 285}, "100", "Brightness", 3);
     lblH = label(Frame2, "lblH", {900, 30, 105, 165}, QString::fromUtf8("\u00b0"));
     lblS = label(Frame2, "lblS", {900, 390, 165, 195}, "%");
     lblBB = label(Frame2, "lblBB", {900, 750, 195, 255}, "%");

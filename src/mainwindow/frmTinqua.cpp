@@ -16,6 +16,7 @@
 #include "platform/IgnoredFailure.h"
 #include "platform/ProgramFiles.h"
 #include "platform/ProgramInfo.h"
+#include "platform/ScreenReader.h"
 #include "sampling/DragTools.h"
 #include "scheme/SchemeRow.h"
 #include "scheme/frmColorScheme.h"
@@ -37,6 +38,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 namespace tinqua {
 
@@ -44,6 +46,10 @@ frmTinqua::frmTinqua(StartupOptions options, QWidget* parent)
     : QWidget(parent), ui(this), options_(std::move(options)) {
     setObjectName("frmTinqua");
     setWindowTitle("Tinqua");
+    // Where the desktop's own picker reads the screen (Wayland), a click on
+    // a tool opens it and nothing is dragged.
+    if (platform::ScreenReader::instance().colorPicker())
+        ui.Label9->setText("Click target icon to pick a color");
     CaptionFit::fitAll(this);
     backBuffer_ = QImage(twipsToPixels(kClientWidthTwips), twipsToPixels(kDesignClientHeightTwips),
                          QImage::Format_RGB32);
@@ -379,6 +385,21 @@ void frmTinqua::closeEvent(QCloseEvent* event) {
         Form_Unload();
     }
     event->accept();
+}
+
+bool frmTinqua::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // Qt 6.4's X11 backend keeps a fixed-size window at its old device size
+    // when it moves to a monitor of another scale, so that only part of it
+    // shows: the size limits and the size are asked for again at the new scale.
+    if (event->type() == QEvent::ScreenChangeInternal && windowHandle()) {
+        const QSize fixed = size();
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setFixedSize(fixed);
+        windowHandle()->resize(fixed);
+    }
+    return handled;
 }
 
 void frmTinqua::changeEvent(QEvent* event) {

@@ -42,14 +42,14 @@ int finish(const CommandLineResult& result) {
 } // namespace
 
 int Main(int argc, char** argv) {
-    // Help and version need no display: answer them before the window system starts.
+    // Help, version and mistakes need no display: answer them before the
+    // window system starts, judging the arguments as Qt will leave them.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const QString name = programName(argc > 0 ? argv[0] : nullptr);
-    const CommandLineResult early = parseCommandLine(arguments, name);
-    if (early.action == CommandLineResult::Action::ShowHelp ||
-        early.action == CommandLineResult::Action::ShowVersion || early.failsAlone)
+    const CommandLineResult early = parseCommandLine(withoutToolkitOptions(arguments), name);
+    if (early.action != CommandLineResult::Action::Run)
         return finish(early);
     if (early.pick && !windowSystemForPick())
         return PickImpossible;

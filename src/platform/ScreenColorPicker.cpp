@@ -14,9 +14,14 @@ QString parentWindowHandle(const QWidget* window) {
 }
 
 QString noPortalText() {
+    // The portal offers its screen picker only with a backend for the
+    // desktop; wlroots' own backend lacks the access dialogs the portal
+    // also wants, which the GTK backend brings.
     return QStringLiteral(
-        "Picking screen colours needs the desktop portal (xdg-desktop-portal) with a backend for "
-        "your desktop, such as xdg-desktop-portal-gnome or xdg-desktop-portal-kde.");
+        "Picking screen colors needs the desktop portal (xdg-desktop-portal) with the backend "
+        "for your desktop: xdg-desktop-portal-gnome on GNOME, xdg-desktop-portal-kde on KDE "
+        "Plasma, or xdg-desktop-portal-wlr together with xdg-desktop-portal-gtk on wlroots "
+        "desktops such as sway.");
 }
 
 } // namespace tinqua::platform

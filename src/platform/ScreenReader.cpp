@@ -1,5 +1,9 @@
 #include "ScreenReader.h"
 
+#include "ScreenCoordinates.h"
+
+#include <QWidget>
+
 #include <memory>
 
 namespace tinqua::platform {
@@ -9,6 +13,12 @@ namespace {
 ScreenReader* replacement = nullptr;
 
 } // namespace
+
+QRect ScreenReader::shownRect(const QWidget* window) {
+    if (!window || !window->isVisible())
+        return QRect();
+    return toDevicePixels(window->frameGeometry());
+}
 
 ScreenReader& ScreenReader::instance() {
     if (replacement)

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+class QWidget;
+
 namespace tinqua::platform {
 
 class ScreenColorPicker;
@@ -33,6 +35,11 @@ public:
 
     // The pointer position in global device pixels.
     virtual QPoint cursorPos() = 0;
+
+    // Where the window system shows a top-level window now, border included,
+    // in global device pixels; empty while it is not shown. A move asked of
+    // a window manager may not have happened yet.
+    virtual QRect shownRect(const QWidget* window);
 
     // Where the screen cannot be read, the desktop's own picker that stands
     // in for reading it; null where pixels can be read.

@@ -31,6 +31,18 @@ bool leavesForAnotherControl(Qt::FocusReason reason) {
            reason == Qt::OtherFocusReason;
 }
 
+// A press takes the focus to the first control from the receiver up that
+// takes it by a click, as QApplication gives it; none, and the focus stays.
+QWidget* clickFocusTaker(QWidget* receiver) {
+    for (QWidget* w = receiver; w; w = w->parentWidget()) {
+        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus)
+            return w->focusProxy() ? w->focusProxy() : w;
+        if (w->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
 bool isTab(const QKeyEvent* key) {
     return (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
@@ -208,6 +220,11 @@ bool ValidatedBoxes::pressElsewhere(QWidget* receiver, QMouseEvent* event) {
     auto* focus = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     if (!focus || !ruleOf(focus) || busy_ || receiver->window() != focus->window() ||
         receiver == focus || focus->isAncestorOf(receiver) || isValid(focus))
+        return false;
+    // Controls that never take the focus (the picker, the drag tools, the
+    // "copy" label) act as usual: the focus does not leave the box.
+    QWidget* taker = clickFocusTaker(receiver);
+    if (!taker || taker == focus)
         return false;
     eatenButtons_ |= event->button();
     showMessage(focus);

@@ -2,7 +2,8 @@
 // The validate event of the number boxes: what may be typed into them, which
 // focus changes count as leaving a box, the message shown when its text is no
 // whole number in its range, and the focus kept in the box. While a box holds
-// such a text, a press elsewhere in its window or a Tab out of it does not act.
+// such a text, a press on a control of its window that would take the focus,
+// or a Tab out of it, does not act; controls that never take the focus act.
 
 #include <QHash>
 #include <QObject>

@@ -1,6 +1,7 @@
 #include "X11ScreenReader.h"
 
 #include <QGuiApplication>
+#include <QWidget>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -168,6 +169,29 @@ QPoint X11ScreenReader::cursorPos() {
     XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &winX, &winY,
                   &mask);
     return QPoint(rootX, rootY);
+}
+
+QRect X11ScreenReader::shownRect(const QWidget* window) {
+    Display* display = qtDisplay();
+    if (!display || !window || !window->isWindow() || !window->testAttribute(Qt::WA_WState_Created))
+        return QRect();
+    // The server's own answer: Qt's geometry follows the window manager late.
+    const auto id = static_cast<Window>(window->winId());
+    XWindowAttributes attributes{};
+    trappedError = false;
+    XErrorHandler previous = XSetErrorHandler(trapError);
+    const bool known = XGetWindowAttributes(display, id, &attributes) != 0;
+    Window child = 0;
+    int x = 0;
+    int y = 0;
+    const bool placed = known && XTranslateCoordinates(display, id, DefaultRootWindow(display), 0,
+                                                       0, &x, &y, &child);
+    XSetErrorHandler(previous);
+    if (trappedError || !placed || attributes.map_state != IsViewable)
+        return QRect();
+    const int border = attributes.border_width;
+    return QRect(x - border, y - border, attributes.width + 2 * border,
+                 attributes.height + 2 * border);
 }
 
 } // namespace tinqua::platform

@@ -16,6 +16,7 @@ public:
     ColorRef pixelAt(QPoint globalDevicePos) override;
     QImage grab(const QRect& globalDeviceRect) override;
     QPoint cursorPos() override;
+    QRect shownRect(const QWidget* window) override;
 
 private:
     // The root window's rectangle; read again when a read fails or falls

@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include <utility>
+
 namespace tinqua::sampling {
 
 namespace {
@@ -79,7 +81,8 @@ void DragTools::tool_MouseDown(Tool tool, Qt::MouseButton button) {
 }
 
 void DragTools::tool_MouseMove(Tool tool, Qt::MouseButtons buttons) {
-    if (desktopPicker())
+    // A released drag commits once its last read is in; no new drag before.
+    if (desktopPicker() || commitWaiting_)
         return;
     ToolParts& parts = this->parts(tool);
     if (buttons != Qt::LeftButton) {
@@ -92,7 +95,7 @@ void DragTools::tool_MouseMove(Tool tool, Qt::MouseButtons buttons) {
     if (!isDragging(tool))
         startDrag(parts);
     parts.picture->update();
-    sample(parts);
+    sample(tool);
 }
 
 void DragTools::tool_MouseUp(Tool tool, Qt::MouseButton button) {
@@ -104,6 +107,10 @@ void DragTools::tool_MouseUp(Tool tool, Qt::MouseButton button) {
     frmZoom::UnloadZoom();
     endDrag(parts);
     setShapeColor(parts.shape, kIdleShapeColor);
+    if (read_.waiting()) {
+        commitWaiting_ = host_.CtrlDown();
+        return;
+    }
     // A drag that never read a pixel has nothing to commit.
     if (!dragSample_)
         return;
@@ -115,16 +122,18 @@ void DragTools::keyboardPick(Tool tool) {
         startPick(tool, *picker);
         return;
     }
-    if (isDragging(tool))
+    if (isDragging(tool) || commitWaiting_)
         return;
-    const ColorRef c = platform::GetPixelAtCursor();
-    if (c == platform::kPixelReadFailed)
-        return;
-    ToolParts& parts = this->parts(tool);
-    frmZoom::UnloadZoom();
-    showSample(parts, c);
-    setShapeColor(parts.shape, kIdleShapeColor);
-    commit(host_.CtrlDown());
+    const bool ctrlDown = host_.CtrlDown();
+    read_.read(platform::ScreenReader::instance().cursorPos(), [this, tool, ctrlDown](ColorRef c) {
+        if (c == platform::kPixelReadFailed)
+            return;
+        ToolParts& parts = this->parts(tool);
+        frmZoom::UnloadZoom();
+        showSample(parts, c);
+        setShapeColor(parts.shape, kIdleShapeColor);
+        commit(ctrlDown);
+    });
 }
 
 void DragTools::commit(bool ctrlDown) {
@@ -191,13 +200,24 @@ void DragTools::endDrag(ToolParts& tool) {
     tool.picture->setPixmap(tool.spare->pixmap());
 }
 
-void DragTools::sample(ToolParts& tool) {
-    const ColorRef c = platform::GetPixelAtCursor();
+void DragTools::sample(Tool tool) {
+    read_.read(platform::ScreenReader::instance().cursorPos(),
+               [this, tool](ColorRef c) { sampleRead(tool, c); });
+}
+
+void DragTools::sampleRead(Tool tool, ColorRef c) {
+    ToolParts& parts = this->parts(tool);
+    const std::optional<bool> commitWaiting = std::exchange(commitWaiting_, std::nullopt);
     // A pixel that cannot be read is no colour: the live colour stays as it
     // was rather than turning white with an impossible value (-1) behind it.
-    if (c == platform::kPixelReadFailed)
+    // A read that arrives after a cancelled drag shows nothing.
+    if (c != platform::kPixelReadFailed && (commitWaiting || isDragging(tool)))
+        showSample(parts, c);
+    if (!commitWaiting)
         return;
-    showSample(tool, c);
+    setShapeColor(parts.shape, kIdleShapeColor);
+    if (dragSample_)
+        commit(*commitWaiting);
 }
 
 void DragTools::showSample(ToolParts& tool, ColorRef c) {

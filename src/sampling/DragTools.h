@@ -12,6 +12,7 @@
 // release commits a drag.
 
 #include "DragToolControls.h"
+#include "UnmagnifiedRead.h"
 #include "color/ColorRef.h"
 
 #include <QCursor>
@@ -73,7 +74,11 @@ private:
     const ToolParts& parts(Tool tool) const;
     void startDrag(ToolParts& tool);
     void endDrag(ToolParts& tool);
-    void sample(ToolParts& tool);
+    // Reads the pixel under the pointer, past the magnifier, for the drag.
+    void sample(Tool tool);
+    // A read of the drag arrived: the live colour, and the commit of a
+    // release that waited for it.
+    void sampleRead(Tool tool, ColorRef c);
     void showSample(ToolParts& tool, ColorRef c);
     // The commit of a finished pick: the full update, the clipboard when
     // ctrlDown, the history entry and the caption.
@@ -88,6 +93,10 @@ private:
     ToolParts cross_;
     // The last readable pixel of the current drag; none while nothing could be read.
     std::optional<ColorRef> dragSample_;
+    UnmagnifiedRead read_;
+    // A release whose last move's read still waits for the magnifier to
+    // leave: it commits when the read arrives, with CTRL as it was held.
+    std::optional<bool> commitWaiting_;
 };
 
 } // namespace tinqua::sampling

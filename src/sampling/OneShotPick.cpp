@@ -128,8 +128,19 @@ void OneShotPick::finish(const std::function<void()>& report) {
     report();
 }
 
-void OneShotPick::takePixelUnderPointer() {
-    sample_ = platform::GetPixelAtCursor();
+void OneShotPick::takePixelUnderPointer(bool thenFinish) {
+    read_.read(platform::ScreenReader::instance().cursorPos(), [this, thenFinish](ColorRef c) {
+        sample_ = c;
+        if (thenFinish || finishAfterRead_)
+            finishWithSample();
+    });
+}
+
+void OneShotPick::finishWithSample() {
+    if (sample_ == platform::kPixelReadFailed)
+        finish([this] { emit failed(kUnreadable); });
+    else
+        finish([this, color = sample_] { emit picked(color); });
 }
 
 bool OneShotPick::eventFilter(QObject* watched, QEvent* event) {
@@ -144,7 +155,7 @@ bool OneShotPick::eventFilter(QObject* watched, QEvent* event) {
         if (pressed_ == Qt::NoButton && (button == Qt::LeftButton || button == Qt::RightButton)) {
             pressed_ = button;
             if (button == Qt::LeftButton)
-                takePixelUnderPointer();
+                takePixelUnderPointer(false);
         }
         return true;
     }
@@ -152,12 +163,14 @@ bool OneShotPick::eventFilter(QObject* watched, QEvent* event) {
         const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
         if (button != pressed_)
             return true;
-        if (button == Qt::RightButton)
+        if (button == Qt::RightButton) {
+            read_.cancel();
             finish([this] { emit cancelled(); });
-        else if (sample_ == platform::kPixelReadFailed)
-            finish([this] { emit failed(kUnreadable); });
-        else
-            finish([this, color = sample_] { emit picked(color); });
+        } else if (read_.waiting()) {
+            finishAfterRead_ = true;
+        } else {
+            finishWithSample();
+        }
         return true;
     }
     case QEvent::KeyPress: {
@@ -165,13 +178,10 @@ bool OneShotPick::eventFilter(QObject* watched, QEvent* event) {
         if (key->isAutoRepeat())
             return true;
         if (key->key() == Qt::Key_Escape) {
+            read_.cancel();
             finish([this] { emit cancelled(); });
         } else if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            takePixelUnderPointer();
-            if (sample_ == platform::kPixelReadFailed)
-                finish([this] { emit failed(kUnreadable); });
-            else
-                finish([this, color = sample_] { emit picked(color); });
+            takePixelUnderPointer(true);
         }
         return true;
     }

@@ -6,6 +6,7 @@
 // click gives up, and the arrow keys move the pointer by a pixel. Where it
 // cannot (Wayland), the desktop's own picker is asked.
 
+#include "UnmagnifiedRead.h"
 #include "color/ColorRef.h"
 
 #include <QObject>
@@ -42,7 +43,11 @@ private:
     void startWithDesktopPicker();
     // Ends the pick: the grab and the magnifier go, then the signal.
     void finish(const std::function<void()>& report);
-    void takePixelUnderPointer();
+    // Reads the pixel under the pointer, past the magnifier; then, when
+    // asked, ends the pick with it.
+    void takePixelUnderPointer(bool thenFinish);
+    // Ends the pick with the pixel read.
+    void finishWithSample();
 
     // An invisible window that holds the grab: every press and key comes to it.
     std::unique_ptr<QWidget> grabWindow_;
@@ -51,6 +56,9 @@ private:
     // The button whose release ends the pick; its press has been seen.
     Qt::MouseButton pressed_ = Qt::NoButton;
     ColorRef sample_ = 0;
+    UnmagnifiedRead read_;
+    // The pick ends as soon as the waiting read is in.
+    bool finishAfterRead_ = false;
     bool finished_ = false;
 };
 

@@ -44,6 +44,17 @@ int stretchSourceIndex(int dest, int sourceLength, int targetLength) {
     return static_cast<int>(static_cast<long long>(dest) * sourceLength / targetLength);
 }
 
+int farEdgeOffset(int areaLength, int windowLength, double ratio) {
+    if (!(ratio > 0.0))
+        return areaLength - windowLength;
+    // The area's device length is taken short rather than long: a logical
+    // length is its device length divided and rounded either way.
+    const double areaDevice = std::floor(areaLength * ratio + 1e-9);
+    // The window's device length rounded either way: take it long.
+    const double windowDevice = std::ceil(windowLength * ratio - 1e-9);
+    return static_cast<int>(std::floor((areaDevice - windowDevice) / ratio + 1e-9));
+}
+
 QList<int> gridLines(int extent, float zoom) {
     QList<int> lines;
     if (!(zoom > 0.0f))

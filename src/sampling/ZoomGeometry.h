@@ -25,6 +25,13 @@ ZoomSource zoomSource(QPoint p, QSize view, float zoom);
 // is stretched onto targetLength (nearest neighbour, no smoothing).
 int stretchSourceIndex(int dest, int sourceLength, int targetLength);
 
+// Where a window of windowLength logical pixels starts, from the origin of an
+// area of areaLength logical pixels, so that its far edge comes as close to
+// the area's far edge as device pixels allow without passing it. ratio is
+// the device pixels per logical pixel; the window system rounds both the
+// window's place and its size to device pixels.
+int farEdgeOffset(int areaLength, int windowLength, double ratio);
+
 // Grid line positions 0, Z, 2Z, ... up to extent, each rounded down.
 QList<int> gridLines(int extent, float zoom);
 

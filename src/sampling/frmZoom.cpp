@@ -87,10 +87,12 @@ void frmZoom::MoveToCorner(bool topLeft) {
     hide();
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, width(), height());
+    const double ratio = screen ? screen->devicePixelRatio() : 1.0;
     if (topLeft)
         move(area.topLeft());
     else
-        move(area.x() + area.width() - width(), area.y() + area.height() - height());
+        move(area.x() + farEdgeOffset(area.width(), width(), ratio),
+             area.y() + farEdgeOffset(area.height(), height(), ratio));
     show();
 }
 
@@ -104,6 +106,25 @@ void frmZoom::AvoidPointer(QPoint p) {
         MoveToCorner(AtTopLeftNext);
         AtTopLeftNext = !AtTopLeftNext;
     }
+}
+
+bool frmZoom::covers(QPoint p) const {
+    return placedOver(p) || reader_.shownRect(this).contains(p);
+}
+
+bool frmZoom::placedOver(QPoint p) const {
+    return isVisible() && platform::toDevicePixels(frameGeometry()).contains(p);
+}
+
+void frmZoom::uncover(QPoint p) {
+    for (int jump = 0; jump < 2 && isVisible(); ++jump) {
+        const bool topLeft = AtTopLeftNext;
+        AtTopLeftNext = !AtTopLeftNext;
+        MoveToCorner(topLeft);
+        if (!placedOver(p))
+            return;
+    }
+    hide();
 }
 
 void frmZoom::DrawZoom(QPoint p) {

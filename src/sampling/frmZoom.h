@@ -46,6 +46,16 @@ public:
     void MoveToCorner(bool topLeft);
     // Jumps to the other corner when p (screen device pixels) is over the window.
     void AvoidPointer(QPoint p);
+    // Whether the window is over the screen pixel p (device pixels), its
+    // border included: where the window system shows it now, or where it
+    // was last asked to be (a window manager may map or move it late).
+    bool covers(QPoint p) const;
+    // Only where it was last asked to be.
+    bool placedOver(QPoint p) const;
+    // Leaves the pixel p free for a read: a jump to the next corner as for
+    // the pointer, or, where both corners cover it, out of sight until the
+    // next jump.
+    void uncover(QPoint p);
     // Redraws the picture round p (screen device pixels).
     void DrawZoom(QPoint p);
     void DrawGrid();

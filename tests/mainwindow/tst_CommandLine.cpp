@@ -18,6 +18,8 @@ private slots:
     void parse();
     void pickOptions_data();
     void pickOptions();
+    void toolkitOptionsLeftToQt_data();
+    void toolkitOptionsLeftToQt();
     void program_data();
     void program();
 };
@@ -130,10 +132,45 @@ void tst_CommandLine::program_data() {
     QTest::newRow("unknown option")
         << QStringList{"--frobnicate"} << 2 << QString()
         << "tinqua: Unknown option 'frobnicate'.\nTry 'tinqua --help' for more information.\n";
+    QTest::newRow("--bogus") << QStringList{"--bogus"} << 2 << QString()
+                             << "tinqua: Unknown option 'bogus'.\nTry 'tinqua --help' for more "
+                                "information.\n";
+    QTest::newRow("Qt's options, then --bogus")
+        << QStringList{"-platform", "xcb", "-reverse", "--bogus"} << 2 << QString()
+        << "tinqua: Unknown option 'bogus'.\nTry 'tinqua --help' for more information.\n";
+    QTest::newRow("format without pick")
+        << QStringList{"--format", "rgb"} << 2 << QString()
+        << "tinqua: --format is used with --pick only.\nTry 'tinqua --help' for more "
+           "information.\n";
 }
 
-// Help and version need no display; an unknown option is refused once Qt
-// has taken its own options.
+void tst_CommandLine::toolkitOptionsLeftToQt_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("none") << QStringList{"a.tqc"} << QStringList{"a.tqc"};
+    QTest::newRow("platform and its name")
+        << QStringList{"-platform", "offscreen", "--bogus"} << QStringList{"--bogus"};
+    QTest::newRow("two dashes") << QStringList{"--style", "Fusion", "a.tqc"}
+                                << QStringList{"a.tqc"};
+    QTest::newRow("switches") << QStringList{"-reverse", "--pick", "-nograb"}
+                              << QStringList{"--pick"};
+    QTest::newRow("inline value") << QStringList{"-qmljsdebugger=port:1234", "-v"}
+                                  << QStringList{"-v"};
+    QTest::newRow("after --, a file")
+        << QStringList{"--", "-style", "x"} << QStringList{"--", "-style", "x"};
+    QTest::newRow("value missing") << QStringList{"-platform"} << QStringList{"-platform"};
+    QTest::newRow("ours stay") << QStringList{"--format", "hex", "--pick"}
+                               << QStringList{"--format", "hex", "--pick"};
+}
+
+void tst_CommandLine::toolkitOptionsLeftToQt() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, left);
+    QCOMPARE(tinqua::withoutToolkitOptions(arguments), left);
+}
+
+// Help, version and mistakes need no display: with none at all, a mistake
+// exits 2 with its message rather than failing inside Qt.
 void tst_CommandLine::program() {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
@@ -143,8 +180,7 @@ void tst_CommandLine::program() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
-    if (exitCode == 0)
-        env.remove("QT_QPA_PLATFORM");
+    env.remove("QT_QPA_PLATFORM");
     process.setProcessEnvironment(env);
     process.start(qEnvironmentVariable("TINQUA_EXECUTABLE"), arguments);
     QVERIFY(process.waitForFinished(20000));

@@ -1,8 +1,11 @@
 // Start-up, settings and shutdown of the main window, and its layout.
 #include "TinquaVersion.h"
+#include "history/OwnerDrawComboList.h"
 #include "mainwindow/frmTinqua.h"
 #include "mainwindow/modMain.h"
 #include "platform/RegistryStore.h"
+#include "platform/ScreenColorPicker.h"
+#include "platform/ScreenReader.h"
 #include "shell/ProgramSettings.h"
 #include "support/TestSupport.h"
 
@@ -18,8 +21,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,6 +36,21 @@ StartupOptions options(const QString& commandLine = {}) {
     static QTemporaryDir programFolder;
     return {programFolder.path(), commandLine.toStdString()};
 }
+
+// A screen read by the desktop's own picker, as on Wayland; nothing is picked here.
+class DesktopPickedScreen : public platform::ScreenReader {
+public:
+    class Picker : public platform::ScreenColorPicker {
+    public:
+        bool pick(const QString&) override { return false; }
+        bool isPicking() const override { return false; }
+    };
+    ColorRef pixelAt(QPoint) override { return platform::kPixelReadFailed; }
+    QImage grab(const QRect&) override { return QImage(); }
+    QPoint cursorPos() override { return QPoint(); }
+    platform::ScreenColorPicker* colorPicker() override { return &picker; }
+    Picker picker;
+};
 
 // A store whose writes of one value name fail; it serves the program while it exists.
 class FailingStore : public platform::RegistryStore {
@@ -81,6 +101,10 @@ private slots:
     void layout();
     void heightsShowWhatTheyShould();
     void captionsShowWhole();
+    void historyEntriesShowWhole_data();
+    void historyEntriesShowWhole();
+    void toolHintSaysWhatAPressDoes_data();
+    void toolHintSaysWhatAPressDoes();
 };
 
 void tst_MainWindowStartup::firstStartUsesDefaults() {
@@ -426,6 +450,66 @@ void tst_MainWindowStartup::captionsShowWhole() {
                        .arg(QFontInfo(control->font()).pixelSize());
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+}
+
+void tst_MainWindowStartup::historyEntriesShowWhole_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("widest") << "R:255 G:255 B:255";
+    QTest::newRow("as reported") << "R:153 G:153 B:153";
+    QTest::newRow("eights") << "R:888 G:888 B:888";
+    QTest::newRow("narrow") << "R:1 G:11 B:111";
+}
+
+// With the list full (its scroll bar showing), an entry's text is drawn
+// uncut beside its swatch in the list's own font.
+void tst_MainWindowStartup::historyEntriesShowWhole() {
+    QFETCH(QString, entry);
+    test::SettingsSandbox sandbox;
+    frmTinqua window(options());
+    window.Form_Load();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* list = window.ui.odcColors;
+    for (int i = 0; i < 30; ++i)
+        list->AddItem(entry, 0x123456);
+    QTRY_VERIFY(list->verticalScrollBar()->isVisible());
+    const QRect row = list->visualRect(list->model()->index(29, 0));
+    QStyleOptionViewItem option;
+    option.initFrom(list->viewport());
+    option.font = list->font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = entry;
+    option.rect = row.adjusted(row.height() * 2 + 4, 0, 0, 0);
+    const QRect text = list->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, list);
+    QCOMPARE(option.fontMetrics.elidedText(entry, Qt::ElideRight, text.width()), entry);
+    QVERIFY(QFontInfo(list->font()).pixelSize() >= 8);
+}
+
+void tst_MainWindowStartup::toolHintSaysWhatAPressDoes_data() {
+    QTest::addColumn<bool>("desktopPicks");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("screen read (X11)") << false << "Drag target icon over desired color";
+    QTest::newRow("desktop's picker (Wayland)") << true << "Click target icon to pick a color";
+}
+
+void tst_MainWindowStartup::toolHintSaysWhatAPressDoes() {
+    QFETCH(bool, desktopPicks);
+    QFETCH(QString, hint);
+    test::SettingsSandbox sandbox;
+    DesktopPickedScreen screen;
+    if (desktopPicks)
+        platform::ScreenReader::setInstance(&screen);
+    frmTinqua window(options());
+    platform::ScreenReader::setInstance(nullptr);
+    window.Form_Load();
+    const QLabel* label = window.ui.Label9;
+    QCOMPARE(label->text(), hint);
+    // Whole in its place, as every caption.
+    const QRect inside = label->contentsRect();
+    const QRect line =
+        label->fontMetrics().boundingRect(inside, Qt::TextWordWrap | label->alignment(), hint);
+    QVERIFY(inside.contains(line));
 }
 
 QTEST_MAIN(tst_MainWindowStartup)

@@ -5,7 +5,10 @@
 #include "history/OwnerDrawComboList.h"
 #include "picker/PickerController.h"
 
+#include "sampling/frmZoom.h"
+
 #include <QCheckBox>
+#include <QClipboard>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -39,8 +42,10 @@ private slots:
     void invalidValueKeepsTheFocus();
     void validValueMovesOn();
     void keyClosingTheMessageDoesNotBringItBack();
-    void hsbBoxesTakeAnyLength_data();
-    void hsbBoxesTakeAnyLength();
+    void controlsTakingNoFocusAct_data();
+    void controlsTakingNoFocusAct();
+    void numberBoxesRefuseAFourthDigit_data();
+    void numberBoxesRefuseAFourthDigit();
 };
 
 void tst_MainWindowValidation::invalidValueKeepsTheFocus_data() {
@@ -53,10 +58,10 @@ void tst_MainWindowValidation::invalidValueKeepsTheFocus_data() {
     const QString hue = "Enter a value between 0 and 360";
     const QString percent = "Enter a value between 0 and 100";
     for (const char* target : {"cmdHistoryAdd", "cmdClose", "optS", "chkWeb", "cbFullSync",
-                               "txtRed", "txtH", "odcColors", "field", "Tab"})
+                               "txtRed", "txtH", "odcColors", "Tab"})
         QTest::addRow("txtGreen 300, then %s", target) << "txtGreen"
                                                        << "300" << target << channel;
-    for (const char* target : {"cmdHistoryAdd", "field", "Tab"}) {
+    for (const char* target : {"cmdHistoryAdd", "Tab"}) {
         QTest::addRow("txtRed empty, then %s", target) << "txtRed"
                                                        << "" << target << red;
         QTest::addRow("txtBlue 256, then %s", target) << "txtBlue"
@@ -91,8 +96,6 @@ void tst_MainWindowValidation::invalidValueKeepsTheFocus() {
 
     if (target == "Tab") {
         QTest::keyClick(edit, Qt::Key_Tab);
-    } else if (target == "field") {
-        QTest::mouseClick(&f.w(), Qt::LeftButton, {}, QPoint(100, 100));
     } else {
         auto* control = f.w().findChild<QWidget*>(target);
         QVERIFY(control);
@@ -121,6 +124,66 @@ void tst_MainWindowValidation::invalidValueKeepsTheFocus() {
     QTest::mouseClick(f.ui().cmdHistoryAdd, Qt::LeftButton);
     QVERIFY(f.messages.texts.isEmpty());
     QCOMPARE(historyTexts(f).size(), history.size() + 1);
+}
+
+void tst_MainWindowValidation::controlsTakingNoFocusAct_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("target"); // "field", "strip", "copy" or "tool"
+    for (const char* target : {"field", "strip", "copy", "tool"}) {
+        QTest::addRow("txtGreen 300, then %s", target) << "txtGreen"
+                                                       << "300" << target;
+        QTest::addRow("txtH empty, then %s", target) << "txtH"
+                                                     << "" << target;
+    }
+}
+
+// The picker, the "copy" label and the drag tools never take the focus: a
+// press on them leaves it in the invalid box, shows no message and acts.
+void tst_MainWindowValidation::controlsTakingNoFocusAct() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, target);
+    MainWindowFixture f;
+    f.w().SetColor(makeColorRef(119, 30, 153));
+    auto* edit = f.w().findChild<QLineEdit*>(box);
+    if (typed.isEmpty())
+        empty(f, edit);
+    else
+        f.typeOver(edit, typed);
+    f.messages.texts.clear();
+    const PickerState before = f.w().picker().state();
+    QGuiApplication::clipboard()->clear();
+
+    // Pressed where the user sees them: whatever lies on top there gets it.
+    const auto pressAt = [&f](QPoint p) {
+        QWidget* under = f.w().childAt(p);
+        QWidget* receiver = under ? under : &f.w();
+        QTest::mousePress(receiver, Qt::LeftButton, {}, receiver->mapFrom(&f.w(), p));
+        QTest::mouseRelease(receiver, Qt::LeftButton, {}, receiver->mapFrom(&f.w(), p));
+    };
+    if (target == "field") {
+        // The marker goes where the picker's press puts it (a pending edit
+        // of the RGB boxes runs first).
+        pressAt(QPoint(100, 100));
+        QVERIFY(f.w().picker().state().FieldMarkerX != before.FieldMarkerX ||
+                f.w().picker().state().FieldMarkerY != before.FieldMarkerY);
+    } else if (target == "strip") {
+        pressAt(QPoint(284, 100));
+        QVERIFY(f.w().picker().state().StripMarkerY != before.StripMarkerY);
+    } else if (target == "copy") {
+        QTest::mouseClick(f.ui().lblCopy, Qt::LeftButton, {}, QPoint(4, 4));
+        QCOMPARE(QGuiApplication::clipboard()->text(), f.ui().txtColorHexRGB->text());
+    } else {
+        QTest::mousePress(f.ui().imgTarget, Qt::LeftButton, {}, QPoint(8, 8));
+        QVERIFY(sampling::frmZoom::current());
+        QTest::mouseRelease(f.ui().imgTarget, Qt::LeftButton, {}, QPoint(8, 8));
+        sampling::frmZoom::UnloadZoom();
+    }
+    QTest::qWait(10);
+    QCOMPARE(f.messages.texts, QStringList());
+    // The window's focus (a shown magnifier may take the activation away).
+    QCOMPARE(f.w().focusWidget(), edit);
 }
 
 void tst_MainWindowValidation::validValueMovesOn() {
@@ -154,36 +217,39 @@ void tst_MainWindowValidation::keyClosingTheMessageDoesNotBringItBack() {
     QCOMPARE(f.rgbTexts(), (QStringList{"0", "255", "0"}));
 }
 
-void tst_MainWindowValidation::hsbBoxesTakeAnyLength_data() {
+void tst_MainWindowValidation::numberBoxesRefuseAFourthDigit_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<QStringList>("messages");
-    const QStringList none;
     QTest::newRow("hue 1200") << "txtH"
                               << "1200"
-                              << "0" << QStringList{"Enter a value between 0 and 360"};
+                              << "120";
     QTest::newRow("saturation 1000") << "txtS"
                                      << "1000"
-                                     << "0" << QStringList{"Enter a value between 0 and 100"};
+                                     << "100";
     QTest::newRow("brightness with leading zeros") << "txtB"
                                                    << "0050"
-                                                   << "0050" << none;
+                                                   << "005";
     QTest::newRow("hue with leading zeros") << "txtH"
                                             << "00120"
-                                            << "00120" << none;
+                                            << "001";
+    QTest::newRow("red 2550") << "txtRed"
+                              << "2550"
+                              << "255";
+    QTest::newRow("blue 0012") << "txtBlue"
+                               << "0012"
+                               << "001";
 }
 
-void tst_MainWindowValidation::hsbBoxesTakeAnyLength() {
+void tst_MainWindowValidation::numberBoxesRefuseAFourthDigit() {
     QFETCH(QString, box);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
-    QFETCH(QStringList, messages);
     MainWindowFixture f;
     auto* edit = f.w().findChild<QLineEdit*>(box);
     f.typeOver(edit, typed);
     QCOMPARE(edit->text(), shown);
-    QCOMPARE(f.messages.texts, messages);
+    QCOMPARE(f.messages.texts, QStringList());
     QCOMPARE(QApplication::focusWidget(), edit);
 }
 

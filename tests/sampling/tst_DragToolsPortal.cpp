@@ -86,6 +86,8 @@ private slots:
     void answerCommitsAsADragRelease();
     void nothingPickedCommitsNothing_data();
     void nothingPickedCommitsNothing();
+    void noPortalNamesTheBackendOfEachDesktop_data();
+    void noPortalNamesTheBackendOfEachDesktop();
     void pressWhileThePickerIsOpenIsIgnored();
 
 private:
@@ -207,7 +209,7 @@ void tst_DragToolsPortal::nothingPickedCommitsNothing_data() {
     QTest::newRow("failed") << Status::Failed << none;
     QTest::newRow("timed out") << Status::TimedOut << none;
     QTest::newRow("no portal") << Status::Unavailable
-                               << QStringList{"Picking screen colours needs the desktop portal "
+                               << QStringList{"Picking screen colors needs the desktop portal "
                                               "(xdg-desktop-portal)"};
 }
 
@@ -224,6 +226,23 @@ void tst_DragToolsPortal::nothingPickedCommitsNothing() {
     // The next press asks again.
     mouse(DragTools::Target, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
     QCOMPARE(screen_.picker.picks, 2);
+}
+
+void tst_DragToolsPortal::noPortalNamesTheBackendOfEachDesktop_data() {
+    QTest::addColumn<QString>("named");
+    QTest::newRow("GNOME") << "xdg-desktop-portal-gnome on GNOME";
+    QTest::newRow("KDE") << "xdg-desktop-portal-kde on KDE";
+    QTest::newRow("wlroots")
+        << "xdg-desktop-portal-wlr together with xdg-desktop-portal-gtk on wlroots";
+}
+
+void tst_DragToolsPortal::noPortalNamesTheBackendOfEachDesktop() {
+    QFETCH(QString, named);
+    mouse(DragTools::Target, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    screen_.picker.answer(Status::Unavailable, kOrange);
+    QCOMPARE(messages_->texts.size(), 1);
+    QVERIFY2(messages_->texts.constFirst().contains(named),
+             qPrintable(messages_->texts.constFirst()));
 }
 
 void tst_DragToolsPortal::pressWhileThePickerIsOpenIsIgnored() {

@@ -5,6 +5,9 @@
 
 #include <QTest>
 
+#include <cmath>
+
+using tinqua::sampling::farEdgeOffset;
 using tinqua::sampling::gridLines;
 using tinqua::sampling::markerBars;
 using tinqua::sampling::stretchSourceIndex;
@@ -23,6 +26,8 @@ private slots:
     void grid();
     void marker_data();
     void marker();
+    void farEdgeStaysOnTheArea_data();
+    void farEdgeStaysOnTheArea();
 };
 
 void tst_ZoomGeometry::source_data() {
@@ -108,6 +113,31 @@ void tst_ZoomGeometry::marker() {
     const QList<QRect> expected = {QRect(near, near, 18, 5), QRect(near, near, 5, 18),
                                    QRect(near, far, 18, 5), QRect(far, near, 5, 18)};
     QCOMPARE(markerBars(height), expected);
+}
+
+void tst_ZoomGeometry::farEdgeStaysOnTheArea_data() {
+    QTest::addColumn<int>("area"); // logical pixels
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("offset"); // logical pixels
+    QTest::newRow("scale 1") << 1920 << 1.0 << 1785;
+    QTest::newRow("scale 2") << 960 << 2.0 << 825;
+    // 1145 would start at device 1717.5, shown at 1718, and 203 wide: 1921.
+    QTest::newRow("scale 1.5, 1920 wide") << 1280 << 1.5 << 1144;
+    QTest::newRow("scale 1.5, 1080 high") << 720 << 1.5 << 584;
+    // 683 stands for a device height of 1024, not 1024.5.
+    QTest::newRow("scale 1.5, 683 for 1024") << 683 << 1.5 << 547;
+    QTest::newRow("scale 1.25") << 1024 << 1.25 << 888;
+}
+
+void tst_ZoomGeometry::farEdgeStaysOnTheArea() {
+    QFETCH(int, area);
+    QFETCH(double, ratio);
+    QFETCH(int, offset);
+    QCOMPARE(farEdgeOffset(area, 135, ratio), offset);
+    // Shown as the window system rounds it, the window ends on the area.
+    const long deviceStart = std::lround(offset * ratio);
+    const long deviceLength = std::lround(135 * ratio);
+    QVERIFY(deviceStart + deviceLength <= static_cast<long>(std::floor(area * ratio)));
 }
 
 QTEST_APPLESS_MAIN(tst_ZoomGeometry)

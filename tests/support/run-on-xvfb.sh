@@ -1,14 +1,20 @@
 #!/bin/bash
 # Runs one command on a private Xvfb display (a free display number chosen by
 # Xvfb itself), optionally with openbox (--wm) and a tray host (--tray), and
-# stops everything afterwards. Exit status: the command's.
+# stops everything afterwards. --screen WxH sizes the screen (1280x1024);
+# each --monitor GEOMETRY (xrandr's W/mmxH/mm+X+Y) makes a monitor of a part
+# of it, the first being the primary one. Exit status: the command's.
 set -u
 want_wm=0
 want_tray=0
+screen_size=1280x1024
+monitors=()
 while [ $# -gt 0 ]; do
     case "$1" in
     --wm) want_wm=1 ;;
     --tray) want_wm=1; want_tray=1 ;;
+    --screen) screen_size="$2"; shift ;;
+    --monitor) monitors+=("$2"); shift ;;
     --) shift; break ;;
     *) break ;;
     esac
@@ -25,7 +31,7 @@ cleanup() {
 trap cleanup EXIT
 
 exec 3>"$workdir/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$workdir/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${screen_size}x24" -nolisten tcp -noreset >"$workdir/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 1 100); do
     [ -s "$workdir/display" ] && break
@@ -39,6 +45,17 @@ if [ ! -s "$workdir/display" ]; then
 fi
 export DISPLAY=":$(head -n1 "$workdir/display")"
 unset WAYLAND_DISPLAY
+
+# The screen's own output goes to the first monitor, so that it replaces the
+# monitor that covers the whole screen.
+output=screen
+for index in "${!monitors[@]}"; do
+    if ! xrandr --setmonitor "M$((index + 1))" "${monitors[$index]}" "$output" >/dev/null; then
+        echo "run-on-xvfb: xrandr could not make monitor ${monitors[$index]}" >&2
+        exit 1
+    fi
+    output=none
+done
 
 if [ $want_wm -eq 1 ]; then
     openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
