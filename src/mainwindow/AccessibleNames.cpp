@@ -27,7 +27,7 @@ QString hexOf(ColorRef color) {
 }
 
 // What each scheme swatch of the row shows, left to right.
-const char* const kSchemeNames[] = {"Selected colour",  "Darker",          "Lighter",
+const char* const kSchemeNames[] = {"Selected color",   "Darker",          "Lighter",
                                     "Much darker",      "Darker inverted", "Much lighter inverted",
                                     "Lighter inverted", "Inverted"};
 
@@ -67,7 +67,7 @@ AccessibleNames::AccessibleNames(frmTinqua& window, picker::PickerController& pi
 
 QString AccessibleNames::selectedSwatchName(ColorRef color) {
     const QString hex = hexOf(color);
-    QString name = tr("Selected colour %1").arg(hex);
+    QString name = tr("Selected color %1").arg(hex);
     const std::string line = modNamedColors::FindNamedColor(hex.toStdString());
     if (!line.empty())
         name += ", " + QString::fromLatin1(modNamedColors::NamedColorName(line));
@@ -84,18 +84,11 @@ void AccessibleNames::nameControls() {
     MainWindowControls& ui = window_.ui;
     // Each box by its full name: "B:" is Brightness beside txtH's column and
     // Blue beside the RGB boxes.
-    const QPair<QLineEdit*, const char*> boxes[] = {{ui.txtH, "Hue"},
-                                                    {ui.txtS, "Saturation"},
-                                                    {ui.txtB, "Brightness"},
-                                                    {ui.txtRed, "Red"},
-                                                    {ui.txtGreen, "Green"},
-                                                    {ui.txtBlue, "Blue"},
-                                                    {ui.txtCyan, "Cyan"},
-                                                    {ui.txtMagenta, "Magenta"},
-                                                    {ui.txtYellow, "Yellow"},
-                                                    {ui.txtK, "Black"},
-                                                    {ui.txtColorHexRGB, "Hex colour"},
-                                                    {ui.txtColor, "Colour value"}};
+    const QPair<QLineEdit*, const char*> boxes[] = {
+        {ui.txtH, "Hue"},     {ui.txtS, "Saturation"},          {ui.txtB, "Brightness"},
+        {ui.txtRed, "Red"},   {ui.txtGreen, "Green"},           {ui.txtBlue, "Blue"},
+        {ui.txtCyan, "Cyan"}, {ui.txtMagenta, "Magenta"},       {ui.txtYellow, "Yellow"},
+        {ui.txtK, "Black"},   {ui.txtColorHexRGB, "Hex color"}, {ui.txtColor, "Color value"}};
     for (const auto& [box, name] : boxes)
         box->setAccessibleName(tr(name));
     // The labels also give the labelled-by relation.
@@ -110,8 +103,8 @@ void AccessibleNames::nameControls() {
     ui.optS->setAccessibleName(tr("Saturation mode"));
     ui.optB->setAccessibleName(tr("Brightness mode"));
     ui.cmdHistoryAdd->setAccessibleName(tr("Add to history"));
-    ui.odcColors->setAccessibleName(tr("Colour history"));
-    ui.cmdLaunch->setAccessibleName(tr("Open a colour scheme window"));
+    ui.odcColors->setAccessibleName(tr("Color history"));
+    ui.cmdLaunch->setAccessibleName(tr("Open a color scheme window"));
     ui.cmdColorScheme->setAccessibleName(tr("Scheme"));
 
     ui.UpDown1->setAccessibleName(tr("Change picker type"));
@@ -122,12 +115,12 @@ void AccessibleNames::nameControls() {
         AccessibleWidgets::setPressable(picture, QAccessible::Button);
     AccessibleWidgets::setPressable(ui.lblCopy, QAccessible::Link);
     for (QLabel* picture : {ui.imgTarget, ui.imgCross}) {
-        picture->setAccessibleName(tr("Pick a colour from the screen"));
+        picture->setAccessibleName(tr("Pick a color from the screen"));
         picture->setAccessibleDescription(
-            tr("Drag it over a colour, or press Space to pick the colour under the pointer; "
+            tr("Drag it over a color, or press Space to pick the color under the pointer; "
                "the arrow keys move the pointer"));
     }
-    ui.lblCopy->setAccessibleName(tr("Copy hex colour"));
+    ui.lblCopy->setAccessibleName(tr("Copy hex color"));
     ui.lblCopy->setFocusPolicy(Qt::TabFocus);
     ui.lblCopy->installEventFilter(this);
 

@@ -34,7 +34,7 @@ public:
     AccessibleNames(frmTinqua& window, picker::PickerController& picker,
                     sampling::DragTools& tools);
 
-    // "Selected colour 0000ff, Blue" (the name when the colour has one).
+    // "Selected color 0000ff, Blue" (the name when the colour has one).
     static QString selectedSwatchName(ColorRef color);
     // "Darker, 7f7f7f" for the scheme swatch at index.
     static QString schemeSwatchName(int index, ColorRef color);

@@ -17,14 +17,14 @@ struct Options {
                                QStringLiteral("Displays version information and exits.")};
     QCommandLineOption pick{
         QStringLiteral("pick"),
-        QStringLiteral("Picks one colour from the screen without the main window and prints it: "
-                       "click or press Return to take the colour under the pointer, arrow keys "
+        QStringLiteral("Picks one color from the screen without the main window and prints it: "
+                       "click or press Return to take the color under the pointer, arrow keys "
                        "move the pointer by a pixel (Shift: ten), Escape or a right click "
                        "cancels. Exits 0 after a pick, 1 when cancelled, 3 when no pick is "
                        "possible.")};
     QCommandLineOption format{
         QStringLiteral("format"),
-        QStringLiteral("The form --pick prints the colour in: %1 (default hex).")
+        QStringLiteral("The form --pick prints the color in: %1 (default hex).")
             .arg(QString::fromStdString(ColorFormats::formatNames())),
         QStringLiteral("format")};
 
@@ -120,12 +120,12 @@ CommandLineResult parseCommandLine(const QStringList& arguments, const QString& 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Tinqua - Pixel Color Selector\n"
-        "Picks the exact colour of any pixel on the screen and keeps a colour history."));
+        "Picks the exact color of any pixel on the screen and keeps a color history."));
     const Options options;
     options.addTo(parser);
     parser.addPositionalArgument(
         QStringLiteral("file"),
-        QStringLiteral("A colour history file (*.tqc) to import at start-up. The whole "
+        QStringLiteral("A color history file (*.tqc) to import at start-up. The whole "
                        "command line, double quotes removed, is its name; put -- before a "
                        "name that begins with a dash."),
         QStringLiteral("[file]"));

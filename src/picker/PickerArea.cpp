@@ -67,7 +67,7 @@ QString PickerArea::areaName() const {
     case PickerController::kBrightnessMode:
         return kind_ == Field ? tr("Hue and saturation field") : tr("Brightness strip");
     default:
-        return kind_ == Field ? tr("Colour field") : tr("Colour strip");
+        return kind_ == Field ? tr("Color field") : tr("Color strip");
     }
 }
 

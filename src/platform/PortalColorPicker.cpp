@@ -171,11 +171,11 @@ PickResult PortalColorPicker::resultOf(uint code, const QVariantMap& results) {
     }
     const QVariant color = results.value(QStringLiteral("color"));
     if (color.metaType() != QMetaType::fromType<QDBusArgument>())
-        return failure(PickResult::Status::Failed, QStringLiteral("no colour in the answer"));
+        return failure(PickResult::Status::Failed, QStringLiteral("no color in the answer"));
     const auto argument = color.value<QDBusArgument>();
     if (argument.currentSignature() != QLatin1String("(ddd)"))
         return failure(PickResult::Status::Failed,
-                       QStringLiteral("a colour of type ") + argument.currentSignature());
+                       QStringLiteral("a color of type ") + argument.currentSignature());
     double red = 0;
     double green = 0;
     double blue = 0;
@@ -184,11 +184,9 @@ PickResult PortalColorPicker::resultOf(uint code, const QVariantMap& results) {
     argument.endStructure();
     const std::optional<ColorRef> value = colorRefFromUnitChannels(red, green, blue);
     if (!value)
-        return failure(PickResult::Status::Failed,
-                       QStringLiteral("a colour that is not a number: %1 %2 %3")
-                           .arg(red)
-                           .arg(green)
-                           .arg(blue));
+        return failure(
+            PickResult::Status::Failed,
+            QStringLiteral("a color that is not a number: %1 %2 %3").arg(red).arg(green).arg(blue));
     PickResult result;
     result.status = PickResult::Status::Picked;
     result.color = *value;
@@ -217,7 +215,7 @@ void PortalColorPicker::finish(const PickResult& result) {
     picking_ = false;
     if (result.status != PickResult::Status::Picked &&
         result.status != PickResult::Status::Cancelled)
-        qCWarning(lcPortal) << "colour pick failed:" << result.detail;
+        qCWarning(lcPortal) << "color pick failed:" << result.detail;
     emit finished(result);
 }
 

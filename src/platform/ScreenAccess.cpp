@@ -33,7 +33,7 @@ QString describeScreenAccess(ScreenAccess access, const ScreenAccessFacts& facts
         reason = QStringLiteral("X11 on a Wayland session");
     else
         reason = QStringLiteral("the X11 root window cannot be read");
-    return QStringLiteral("the desktop portal's colour picker (%1)").arg(reason);
+    return QStringLiteral("the desktop portal's color picker (%1)").arg(reason);
 }
 
 } // namespace tinqua::platform

@@ -27,7 +27,7 @@ std::unique_ptr<ScreenReader> systemScreenReader() {
         facts.platformName == QLatin1String("xcb") && !facts.waylandDisplaySet && facts.x11Display;
     facts.rootReadable = mayReadX11 && X11ScreenReader::rootReadable();
     const ScreenAccess access = chooseScreenAccess(facts);
-    qCInfo(lcScreen).noquote() << "screen colours through" << describeScreenAccess(access, facts);
+    qCInfo(lcScreen).noquote() << "screen colors through" << describeScreenAccess(access, facts);
     switch (access) {
     case ScreenAccess::X11Reads:
         return std::make_unique<X11ScreenReader>();

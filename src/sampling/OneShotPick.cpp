@@ -28,7 +28,7 @@ const QString kNoScreenPick =
     QStringLiteral("Picking needs an X11 or Wayland session; this window system has none.");
 const QString kUnreadable = QStringLiteral("The pixel under the pointer could not be read.");
 const QString kPortalTimedOut =
-    QStringLiteral("The desktop's colour picker gave no answer in time; nothing was picked.");
+    QStringLiteral("The desktop's color picker gave no answer in time; nothing was picked.");
 
 } // namespace
 
@@ -106,7 +106,7 @@ void OneShotPick::startWithDesktopPicker() {
                 break;
             case Status::Failed:
                 finish([this, detail = result.detail] {
-                    emit failed(QStringLiteral("The desktop's colour picker failed: ") + detail);
+                    emit failed(QStringLiteral("The desktop's color picker failed: ") + detail);
                 });
                 break;
             }

@@ -119,7 +119,7 @@ class Program:
         return None
 
     def boxes(self):
-        names = ["Hue", "Saturation", "Brightness", "Red", "Green", "Blue", "Hex colour"]
+        names = ["Hue", "Saturation", "Brightness", "Red", "Green", "Blue", "Hex color"]
         if not getattr(self, "box_objects", None):
             self.box_objects = {name: self.named(name) for name in names}
         return {name: text_of(box) for name, box in self.box_objects.items()}
@@ -144,9 +144,9 @@ HEX = "[0-9a-f]{6}"
 CONTROLS = [
     ("Saturation and brightness field", "slider"),
     ("Hue strip", "slider"),
-    ("Selected colour 0000ff, Blue", "label"),
+    ("Selected color 0000ff, Blue", "label"),
     ("Add to history", "push button"),
-    ("Colour history", "list"),
+    ("Color history", "list"),
     ("Hue mode", "radio button"),
     ("Saturation mode", "radio button"),
     ("Brightness mode", "radio button"),
@@ -162,15 +162,15 @@ CONTROLS = [
     ("Black", "text"),
     ("Active Sync", "check box"),
     ("Change picker type", "spin button"),
-    ("Pick a colour from the screen", "push button"),
+    ("Pick a color from the screen", "push button"),
     ("Only web colors", "check box"),
-    ("Hex colour", "text"),
-    ("Copy hex colour", "link"),
+    ("Hex color", "text"),
+    ("Copy hex color", "link"),
     ("Scheme", "push button"),
     ("About", "push button"),
     ("Close", "push button"),
-    ("Open a colour scheme window", "push button"),
-    ("Selected colour, 0000ff", "label"),
+    ("Open a color scheme window", "push button"),
+    ("Selected color, 0000ff", "label"),
     ("Darker, " + HEX, "label"),
     ("Lighter, " + HEX, "label"),
     ("Much darker, " + HEX, "label"),
@@ -245,10 +245,10 @@ def test_tab_walk(p):
     print("Tab order:", " | ".join(order))
     check(order and order[0] == "Hue strip" and order[-1] == "Close",
           "the walk runs from the strip to Close: %s" % order)
-    check("Open a colour scheme window" not in order and "Colour value" not in order,
+    check("Open a color scheme window" not in order and "Color value" not in order,
           "the walk reached a control below the window: %s" % order)
     positions = {name: i for i, name in enumerate(order)}
-    reading = ["Add to history", "Red", "Green", "Blue", "Hex colour", "Copy hex colour",
+    reading = ["Add to history", "Red", "Green", "Blue", "Hex color", "Copy hex color",
                "Scheme", "About", "Close"]
     check(all(n in positions for n in reading)
           and [positions[n] for n in reading] == sorted(positions[n] for n in reading),
@@ -259,7 +259,7 @@ def test_tab_walk(p):
     check(p.focus("Close"), "Close takes the focus")
     xdotool("key", "--window", p.window, "Tab")
     acc = wait_for(p.focused, 3)
-    check(acc is not None and acc.name == "Open a colour scheme window",
+    check(acc is not None and acc.name == "Open a color scheme window",
           "after Close at the tall height the focus is on %r" % (acc.name if acc else None))
     p.named("Scheme").queryAction().doAction(0)
     wait_for(lambda: extents(p.frame)[3] == fh, 5)
@@ -309,21 +309,21 @@ def test_keyboard_pick(p):
                                          str(known.pid)], capture_output=True).returncode == 0,
                  10)
         time.sleep(0.5)
-        check(p.focus("Pick a colour from the screen"), "the drag tool takes the focus")
+        check(p.focus("Pick a color from the screen"), "the drag tool takes the focus")
         xdotool("mousemove", 100, 100)
         xdotool("key", "--window", p.window, "Right")
         location = xdotool("getmouselocation", "--shell")
         check("X=101\n" in location and "Y=100\n" in location,
               "Right on the tool moves the pointer one pixel: %s" % location.split())
         xdotool("key", "--window", p.window, "space")
-        wait_for(lambda: p.boxes()["Hex colour"] == "123456", 5)
-        check(p.boxes()["Hex colour"] == "123456" and p.boxes()["Red"] == "18",
+        wait_for(lambda: p.boxes()["Hex color"] == "123456", 5)
+        check(p.boxes()["Hex color"] == "123456" and p.boxes()["Red"] == "18",
               "Space on the tool gave %s" % p.boxes())
-        history = p.named("Colour history")
+        history = p.named("Color history")
         entries = wait_for(lambda: [a.name for a in walk(history) if a.name.startswith("R:")], 3)
         check("R:18 G:52 B:86" in entries, "history after the pick: %s" % entries)
-        swatch = wait_for(lambda: p.named("Selected colour 123456"), 3)
-        check(swatch is not None, "the swatch is not renamed for the picked colour")
+        swatch = wait_for(lambda: p.named("Selected color 123456"), 3)
+        check(swatch is not None, "the swatch is not renamed for the picked color")
     finally:
         known.terminate()
         known.wait(10)

@@ -139,8 +139,8 @@ void tst_ColorFormats::contrast_data() {
                                     << "AAA";
     QTest::newRow("white on black") << white << 0 << "21:1"
                                     << "AAA";
-    QTest::newRow("equal colours") << makeColorRef(18, 52, 86) << makeColorRef(18, 52, 86) << "1:1"
-                                   << "fail";
+    QTest::newRow("equal colors") << makeColorRef(18, 52, 86) << makeColorRef(18, 52, 86) << "1:1"
+                                  << "fail";
     // #767676 is the lightest grey that passes AA on white (4.54:1); #777777 fails (4.48:1).
     QTest::newRow("767676 on white") << makeColorRef(0x76, 0x76, 0x76) << white << "4.5:1"
                                      << "AA";

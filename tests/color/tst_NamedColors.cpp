@@ -305,7 +305,7 @@ void tst_NamedColors::findNamedColor_data() {
     QTest::newRow("empty hex matches first line with a hash")
         << QByteArray() << QByteArray("Red,#FF0000");
     QTest::newRow("digits without hash do not match") << QByteArray("abcdef") << QByteArray();
-    QTest::newRow("no such colour") << QByteArray("0000ff") << QByteArray();
+    QTest::newRow("no such color") << QByteArray("0000ff") << QByteArray();
 }
 
 void tst_NamedColors::findNamedColor() {
@@ -315,7 +315,7 @@ void tst_NamedColors::findNamedColor() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QByteArray content;
-    for (const char* line : {"No colour here abcdef", "", "Red,#FF0000", "Lime,#00ff00",
+    for (const char* line : {"No color here abcdef", "", "Red,#FF0000", "Lime,#00ff00",
                              "Green (X11),#00FF00", "Odd one, see #123456 here"})
         content += bytes(encode(line)) + "\r\n";
     writeFile(folder.filePath("colors.dat"), content);

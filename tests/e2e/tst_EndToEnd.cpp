@@ -132,7 +132,7 @@ void tst_EndToEnd::sampleWithCtrlCopiesAndKeepsHistory() {
 
 void tst_EndToEnd::commandLineFileIsImported() {
     // a path with a blank, quoted as a desktop launcher passes it
-    const QString file = folder_.path() + "/my colours.tqc";
+    const QString file = folder_.path() + "/my colors.tqc";
     writeFile(file, "R:1 G:2 B:3,197121\r\n\r\n");
     writeFile(configFolder_ + "/Kelvo/Tinqua.reg",
               "Windows Registry Editor Version 5.00\n\n"

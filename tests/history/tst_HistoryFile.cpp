@@ -143,18 +143,18 @@ void tst_HistoryFile::import_data() {
                                           << Outcome::Complete << QStringList{"a=1", "b=2"};
     QTest::newRow("line without comma in the middle")
         << QByteArray("a,1\r\nno comma\r\nc,3\r\n\r\n") << Outcome::Partial << QStringList{"a=1"};
-    QTest::newRow("colour that is no number")
+    QTest::newRow("color that is no number")
         << QByteArray("a,1\r\nb,red\r\nc,3\r\n") << Outcome::Partial << QStringList{"a=1"};
-    QTest::newRow("empty colour field")
+    QTest::newRow("empty color field")
         << QByteArray("a,\r\nb,2\r\n") << Outcome::Partial << QStringList{};
-    QTest::newRow("colour beyond 32 bits")
+    QTest::newRow("color beyond 32 bits")
         << QByteArray("a,1\r\nb,4294967296\r\n") << Outcome::Partial << QStringList{"a=1"};
     QTest::newRow("fields after the second are ignored")
         << QByteArray("a,1,x,y\r\nb,2,\r\n") << Outcome::Complete << QStringList{"a=1", "b=2"};
     QTest::newRow("number forms of a 32-bit conversion")
         << QByteArray("a, 7 \r\nb,-1\r\nc,&HFF\r\nd,2.5\r\n") << Outcome::Complete
         << QStringList{"a=7", "b=-1", "c=255", "d=2"};
-    QTest::newRow("colour ending with its decimal point")
+    QTest::newRow("color ending with its decimal point")
         << QByteArray("A,1\r\nB,2.\r\nC,3\r\n") << Outcome::Complete
         << QStringList{"A=1", "B=2", "C=3"};
     QTest::newRow("lone CR or LF does not split")

@@ -415,8 +415,8 @@ void tst_HistoryList::droppedColor_data() {
     QTest::addColumn<QVariant>("colorData");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("taken");
-    QTest::newRow("colour data") << QVariant(QColor(255, 128, 0)) << QString() << true;
-    QTest::newRow("colour data before text")
+    QTest::newRow("color data") << QVariant(QColor(255, 128, 0)) << QString() << true;
+    QTest::newRow("color data before text")
         << QVariant(QColor(255, 128, 0)) << QString("#000000") << true;
     QTest::newRow("hex text") << QVariant() << QString("#FF8000") << true;
     QTest::newRow("hex text with blanks") << QVariant() << QString(" #ff8000\n") << true;

@@ -106,7 +106,7 @@ void tst_Installation::everyFileIsInstalled() {
     for (const QString& line :
          QStringList{"Exec=tinqua %f", "Icon=" + appId, "Categories=Graphics;Utility;",
                      "MimeType=application/x-tinqua-history;", "Actions=pick;",
-                     "[Desktop Action pick]\nName=Pick a colour\nExec=tinqua --pick"})
+                     "[Desktop Action pick]\nName=Pick a color\nExec=tinqua --pick"})
         QVERIFY2(desktop.contains(line + "\n"), qPrintable(line));
     const QString metainfo = readFile(prefix_ + "/share/metainfo/" + appId + ".metainfo.xml");
     QVERIFY(metainfo.contains("<release version=\"" + qEnvironmentVariable("TINQUA_VERSION")));
@@ -184,7 +184,7 @@ void tst_Installation::commandLine_data() {
                                << "Tinqua " + qEnvironmentVariable("TINQUA_VERSION") + "\n"
                                << QString();
     QTest::newRow("unknown option")
-        << QStringList{"--colour"} << 2 << QString() << "tinqua: Unknown option 'colour'.\n";
+        << QStringList{"--color"} << 2 << QString() << "tinqua: Unknown option 'color'.\n";
 }
 
 void tst_Installation::commandLine() {
@@ -239,7 +239,7 @@ void tst_Installation::installedProgramFindsItsFiles() {
                       "Windows Registry Editor Version 5.00\n\n"
                       "[HKEY_CURRENT_USER\\SOFTWARE\\Kelvo\\Tinqua\\3.0]\n"
                       "\"AutoSaveHistory\"=\"True\"\n"));
-    const QString imported = folder_.path() + "/imported colours.tqc";
+    const QString imported = folder_.path() + "/imported colors.tqc";
     QVERIFY(writeFile(imported, "R:1 G:2 B:3,197121\r\n\r\n"));
 
     // The default colour is named: colors.dat came from share/tinqua.

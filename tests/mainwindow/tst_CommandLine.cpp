@@ -33,8 +33,8 @@ void tst_CommandLine::parse_data() {
     QTest::newRow("one file") << QStringList{"/tmp/a.tqc"} << Action::Run << "/tmp/a.tqc"
                               << QString();
     // The shell split a name with blanks; the whole command line is the name again.
-    QTest::newRow("name with blanks") << QStringList{"/tmp/my", "colours.tqc"} << Action::Run
-                                      << "/tmp/my colours.tqc" << QString();
+    QTest::newRow("name with blanks")
+        << QStringList{"/tmp/my", "colors.tqc"} << Action::Run << "/tmp/my colors.tqc" << QString();
     QTest::newRow("quotes removed everywhere")
         << QStringList{"\"/tmp/a.tqc\"", "\"/tmp/b.tqc\""} << Action::Run << "/tmp/a.tqc /tmp/b.tqc"
         << QString();

@@ -91,7 +91,7 @@ void tst_MainWindowAccessibility::rolesAndNames_data() {
     row("picField", QAccessible::Slider, "Saturation and brightness field");
     row("picStrip", QAccessible::Slider, "Hue strip");
     row("cmdHistoryAdd", QAccessible::Button, "Add to history");
-    row("odcColors", QAccessible::List, "Colour history");
+    row("odcColors", QAccessible::List, "Color history");
     row("optH", QAccessible::RadioButton, "Hue mode");
     row("optS", QAccessible::RadioButton, "Saturation mode");
     row("optB", QAccessible::RadioButton, "Brightness mode");
@@ -107,15 +107,15 @@ void tst_MainWindowAccessibility::rolesAndNames_data() {
     row("txtK", QAccessible::EditableText, "Black");
     row("cbFullSync", QAccessible::CheckBox, "Active Sync");
     row("UpDown1", QAccessible::SpinBox, "Change picker type");
-    row("imgTarget", QAccessible::Button, "Pick a colour from the screen");
-    row("imgCross", QAccessible::Button, "Pick a colour from the screen");
+    row("imgTarget", QAccessible::Button, "Pick a color from the screen");
+    row("imgCross", QAccessible::Button, "Pick a color from the screen");
     row("chkWeb", QAccessible::CheckBox, "Only web colors");
-    row("txtColorHexRGB", QAccessible::EditableText, "Hex colour");
-    row("lblCopy", QAccessible::Link, "Copy hex colour");
+    row("txtColorHexRGB", QAccessible::EditableText, "Hex color");
+    row("lblCopy", QAccessible::Link, "Copy hex color");
     row("cmdColorScheme", QAccessible::Button, "Scheme");
     row("cmdAbout", QAccessible::Button, "About");
     row("cmdClose", QAccessible::Button, "Close");
-    row("cmdLaunch", QAccessible::Button, "Open a colour scheme window");
+    row("cmdLaunch", QAccessible::Button, "Open a color scheme window");
 }
 
 void tst_MainWindowAccessibility::rolesAndNames() {
@@ -152,17 +152,16 @@ void tst_MainWindowAccessibility::swatchNamesFollowTheColour() {
     auto& ui = f.ui();
     f.w().SetColor(makeColorRef(0, 0, 255));
     QCOMPARE(accessible(ui.lblSelColor)->text(QAccessible::Name),
-             QString("Selected colour 0000ff, Blue"));
+             QString("Selected color 0000ff, Blue"));
     QCOMPARE(accessible(ui.picColorScheme[0])->text(QAccessible::Name),
-             QString("Selected colour, 0000ff"));
+             QString("Selected color, 0000ff"));
     QCOMPARE(accessible(ui.picColorScheme[7])->text(QAccessible::Name),
              QString("Inverted, ffff00"));
 
     // A colour without a name has its hex text only; every swatch follows.
     f.w().SetColor(makeColorRef(0x12, 0x34, 0x57));
-    QCOMPARE(accessible(ui.lblSelColor)->text(QAccessible::Name),
-             QString("Selected colour 123457"));
-    const QStringList kinds{"Selected colour",  "Darker",          "Lighter",
+    QCOMPARE(accessible(ui.lblSelColor)->text(QAccessible::Name), QString("Selected color 123457"));
+    const QStringList kinds{"Selected color",   "Darker",          "Lighter",
                             "Much darker",      "Darker inverted", "Much lighter inverted",
                             "Lighter inverted", "Inverted"};
     for (int i = 0; i < 8; ++i)
@@ -175,7 +174,7 @@ void tst_MainWindowAccessibility::swatchNamesFollowTheColour() {
     // A field drag renames the swatch with the colour it now shows.
     QTest::mouseClick(&f.w(), Qt::LeftButton, {}, QPoint(100, 100));
     QCOMPARE(accessible(ui.lblSelColor)->text(QAccessible::Name).left(22),
-             "Selected colour " + MainWindowFixture::hexOf(f.swatch()));
+             "Selected color " + MainWindowFixture::hexOf(f.swatch()));
 }
 
 void tst_MainWindowAccessibility::pickerAreasDescribeTheirValues_data() {

@@ -95,7 +95,7 @@ void tst_MainWindowKeyboard::captionWhileTypingHex_data() {
     QTest::newRow("one digit") << "f";
     QTest::newRow("two digits") << "ff";
     QTest::newRow("four digits, upper case") << "FF00";
-    QTest::newRow("no such colour") << "123456";
+    QTest::newRow("no such color") << "123456";
 }
 
 void tst_MainWindowKeyboard::captionWhileTypingHex() {

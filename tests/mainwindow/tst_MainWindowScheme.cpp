@@ -63,7 +63,7 @@ void tst_MainWindowScheme::doubleClickSelectsSwatchColor_data() {
     QTest::addColumn<ColorRef>("selected");
     QTest::addColumn<ColorRef>("swatch7After");
     const ColorRef white = makeColorRef(255, 255, 255);
-    QTest::newRow("selected colour") << 0 << 0 << white;
+    QTest::newRow("selected color") << 0 << 0 << white;
     QTest::newRow("inverse") << 7 << white << 0;
 }
 

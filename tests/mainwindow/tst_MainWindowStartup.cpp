@@ -160,7 +160,7 @@ void tst_MainWindowStartup::storedColorAppliesAsTheBoxHoldsIt_data() {
                                                << "FF0000" << red << redCmyk;
     QTest::newRow("lower case") << "ff0000"
                                 << "ff0000" << red << redCmyk;
-    QTest::newRow("longer, other colour")
+    QTest::newRow("longer, other color")
         << "00ff001"
         << "00ff00" << QStringList{"0", "255", "0"} << QStringList{"100", "0", "100", "0"};
 }

@@ -229,7 +229,7 @@ void tst_PickCommand::unknownFormatIsRefusedWithoutAPick_data() {
     QTest::newRow("other case") << QStringList{"--pick", "--format", "HEX"} << "'HEX'";
     QTest::newRow("empty") << QStringList{"--pick", "--format="} << "''";
     QTest::newRow("format alone") << QStringList{"--format", "rgb"} << "--pick";
-    QTest::newRow("pick with a file") << QStringList{"--pick", "colours.tqc"} << "file";
+    QTest::newRow("pick with a file") << QStringList{"--pick", "colors.tqc"} << "file";
 }
 
 void tst_PickCommand::unknownFormatIsRefusedWithoutAPick() {

@@ -227,8 +227,8 @@ void tst_PickerRendering::brightnessFieldTopRow() {
 void tst_PickerRendering::brightnessFieldWebSafe_data() {
     QTest::addColumn<bool>("web");
     QTest::addColumn<QList<int>>("rgb");
-    QTest::newRow("web colours only") << true << QList<int>{153, 0, 0};
-    QTest::newRow("all colours") << false << QList<int>{145, 0, 0};
+    QTest::newRow("web colors only") << true << QList<int>{153, 0, 0};
+    QTest::newRow("all colors") << false << QList<int>{145, 0, 0};
 }
 
 void tst_PickerRendering::brightnessFieldWebSafe() {
@@ -310,7 +310,7 @@ void tst_PickerRendering::fieldsMatchPerPixelFormulas() {
 
 void tst_PickerRendering::hueFieldEveryChannelValue_data() {
     QTest::addColumn<bool>("web");
-    QTest::newRow("all colours") << false;
+    QTest::newRow("all colors") << false;
     QTest::newRow("web-safe") << true;
 }
 

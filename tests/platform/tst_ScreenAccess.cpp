@@ -28,17 +28,17 @@ void tst_ScreenAccess::choice_data() {
     QTest::newRow("X11 session") << "xcb" << false << true << true << ScreenAccess::X11Reads
                                  << "X11 root window reads";
     QTest::newRow("XWayland") << "xcb" << true << true << true << ScreenAccess::PortalPick
-                              << "the desktop portal's colour picker (X11 on a Wayland session)";
+                              << "the desktop portal's color picker (X11 on a Wayland session)";
     QTest::newRow("root not readable")
         << "xcb" << false << true << false << ScreenAccess::PortalPick
-        << "the desktop portal's colour picker (the X11 root window cannot be read)";
+        << "the desktop portal's color picker (the X11 root window cannot be read)";
     QTest::newRow("xcb without Xlib") << "xcb" << false << false << false << ScreenAccess::QtGrabs
                                       << "Qt screen grabs (platform xcb)";
     QTest::newRow("wayland") << "wayland" << true << false << false << ScreenAccess::PortalPick
-                             << "the desktop portal's colour picker (platform wayland)";
+                             << "the desktop portal's color picker (platform wayland)";
     QTest::newRow("wayland-egl") << "wayland-egl" << true << false << false
                                  << ScreenAccess::PortalPick
-                                 << "the desktop portal's colour picker (platform wayland-egl)";
+                                 << "the desktop portal's color picker (platform wayland-egl)";
     QTest::newRow("offscreen") << "offscreen" << false << false << false << ScreenAccess::QtGrabs
                                << "Qt screen grabs (platform offscreen)";
     QTest::newRow("offscreen on a Wayland session")

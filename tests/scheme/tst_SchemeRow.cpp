@@ -96,10 +96,10 @@ void tst_SchemeRow::doubleClickSelectsTheSwatchColour_data() {
     QTest::addColumn<ColorRef>("swatch7After");
     const ColorRef color = makeColorRef(200, 100, 20);
     const ColorRef inverse = makeColorRef(55, 155, 235);
-    QTest::newRow("swatch 0 keeps the colour") << 0 << color << inverse;
+    QTest::newRow("swatch 0 keeps the color") << 0 << color << inverse;
     // The row is recomputed around the inverse, whose inverse is the old colour.
     QTest::newRow("swatch 7 selects the inverse") << 7 << inverse << color;
-    QTest::newRow("swatch 2 selects the lighter colour")
+    QTest::newRow("swatch 2 selects the lighter color")
         << 2 << makeColorRef(255, 225, 145) << makeColorRef(0, 30, 110);
 }
 

@@ -38,9 +38,9 @@ void tst_PickCommandWayland::printsThePortalsAnswer_data() {
     QTest::newRow("decimal") << "decimal" << 0u << navy << true << 0 << "5649426\n" << QString();
     QTest::newRow("cancelled") << "hex" << 1u << "" << true << 1 << QString() << QString();
     QTest::newRow("portal error") << "hex" << 2u << "" << true << 3 << QString()
-                                  << "colour picker failed";
-    QTest::newRow("answer without a colour")
-        << "hex" << 0u << "s:#123456" << true << 3 << QString() << "colour picker failed";
+                                  << "color picker failed";
+    QTest::newRow("answer without a color")
+        << "hex" << 0u << "s:#123456" << true << 3 << QString() << "color picker failed";
     QTest::newRow("no portal") << "hex" << 0u << navy << false << 3 << QString()
                                << "xdg-desktop-portal";
 }

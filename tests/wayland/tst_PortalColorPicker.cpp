@@ -69,9 +69,9 @@ void tst_PortalColorPicker::answers_data() {
 
     const int wait = 20000;
     // 18/255 * 255 is 17.99999...: truncation would give 17. 0.5 * 255 = 127.5 rounds to even.
-    QTest::newRow("colour") << 0u << "ddd:0.07058823529411765,0.5,1" << 0 << wait << Status::Picked
-                            << makeColorRef(18, 128, 255);
-    QTest::newRow("colour a hair below whole steps")
+    QTest::newRow("color") << 0u << "ddd:0.07058823529411765,0.5,1" << 0 << wait << Status::Picked
+                           << makeColorRef(18, 128, 255);
+    QTest::newRow("color a hair below whole steps")
         << 0u << "ddd:0.0705882,0.19999999,0.7999999" << 0 << wait << Status::Picked
         << makeColorRef(18, 51, 204);
     QTest::newRow("black") << 0u << "ddd:0,0,0" << 0 << wait << Status::Picked << 0;
@@ -79,11 +79,11 @@ void tst_PortalColorPicker::answers_data() {
         << 0u << "ddd:-0.5,1.5,1e300" << 0 << wait << Status::Picked << makeColorRef(0, 255, 255);
     QTest::newRow("cancelled") << 1u << "" << 0 << wait << Status::Cancelled << 0;
     QTest::newRow("other end") << 2u << "" << 0 << wait << Status::Failed << 0;
-    QTest::newRow("cancelled with a colour")
+    QTest::newRow("cancelled with a color")
         << 1u << "ddd:1,0,0" << 0 << wait << Status::Cancelled << 0;
-    QTest::newRow("answer without colour") << 0u << "" << 0 << wait << Status::Failed << 0;
-    QTest::newRow("colour as text") << 0u << "s:#ff0000" << 0 << wait << Status::Failed << 0;
-    QTest::newRow("colour as integers") << 0u << "iii:255,0,0" << 0 << wait << Status::Failed << 0;
+    QTest::newRow("answer without color") << 0u << "" << 0 << wait << Status::Failed << 0;
+    QTest::newRow("color as text") << 0u << "s:#ff0000" << 0 << wait << Status::Failed << 0;
+    QTest::newRow("color as integers") << 0u << "iii:255,0,0" << 0 << wait << Status::Failed << 0;
     QTest::newRow("two channels") << 0u << "dd:0.5,0.5" << 0 << wait << Status::Failed << 0;
     QTest::newRow("not a number") << 0u << "ddd:nan,0,0" << 0 << wait << Status::Failed << 0;
     QTest::newRow("infinity") << 0u << "ddd:0,inf,0" << 0 << wait << Status::Failed << 0;

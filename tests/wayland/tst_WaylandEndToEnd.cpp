@@ -186,7 +186,7 @@ void tst_WaylandEndToEnd::pressPicksThroughThePortal() {
     // The choice is logged; the tray, the topmost window and the field drag
     // fell back without a word.
     QCOMPARE(log.trimmed(),
-             "tinqua.screen: screen colours through the desktop portal's colour picker " + reason);
+             "tinqua.screen: screen colors through the desktop portal's color picker " + reason);
     QCOMPARE(readFile(programFolder_ + "/history.tqc"),
              QString("R:255 G:0 B:0,255\r\nR:18 G:51 B:204,13382418\r\n\r\n"));
     QVERIFY(readFile(configFolder_ + "/Kelvo/Tinqua.reg").contains("\"last_color\"=\"1233cc\""));

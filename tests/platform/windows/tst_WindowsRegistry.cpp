@@ -96,7 +96,7 @@ void tst_WindowsRegistry::textRoundTrip_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("storedType");
     QTest::newRow("flag") << "True" << int(REG_SZ);
-    QTest::newRow("colour") << "0000ff" << int(REG_SZ);
+    QTest::newRow("color") << "0000ff" << int(REG_SZ);
     QTest::newRow("two percent signs side by side") << "%%" << int(REG_SZ);
     QTest::newRow("one percent sign") << "50%" << int(REG_SZ);
     QTest::newRow("percent signs two apart") << "%a%" << int(REG_EXPAND_SZ);
