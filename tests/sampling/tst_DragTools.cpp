@@ -140,7 +140,7 @@ void tst_DragTools::pressOnlyShowsTheMagnifier() {
 void tst_DragTools::movesShowTheLiveColour_data() {
     QTest::addColumn<DragTools::Tool>("tool");
     QTest::addColumn<bool>("activeSync");
-    QTest::addColumn<ColorRef>("color");
+    QTest::addColumn<ColorRef>("colour");
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QPoint>("hotSpot");
 
@@ -201,7 +201,7 @@ void tst_DragTools::movesShowTheLiveColour() {
 void tst_DragTools::releaseCommits_data() {
     QTest::addColumn<DragTools::Tool>("tool");
     QTest::addColumn<bool>("ctrlDown");
-    QTest::addColumn<ColorRef>("color");
+    QTest::addColumn<ColorRef>("colour");
     QTest::addColumn<QStringList>("expected");
 
     const QString fullUpdate = "RunRedChange RgbEdited=1 zoom=closed tool=idle picture=shown "

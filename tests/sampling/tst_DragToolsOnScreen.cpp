@@ -154,7 +154,7 @@ void tst_DragToolsOnScreen::arrowKeysStepTheDraggedPointer_data() {
     QTest::addColumn<int>("startX");
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("endX");
-    QTest::addColumn<QString>("color"); // txtColor after the step
+    QTest::addColumn<QString>("colour"); // txtColor after the step
     QTest::addColumn<QString>("hex");
     const int boundary = kOrangeArea.left();
     QTest::newRow("right onto the boundary") << boundary - 1 << "Right" << boundary << "33023"

@@ -54,6 +54,7 @@ void tst_frmZoomPlacement::cornerKeepsTheWindowWhole() {
     QVERIFY(!monitor.isEmpty());
     frmZoom* zoom = frmZoom::ShowZoom();
     zoom->MoveToCorner(topLeft);
+    QVERIFY(QTest::qWaitForWindowExposed(zoom));
     QTRY_VERIFY(!ScreenReader::instance().shownRect(zoom).isEmpty());
     // The window manager places it a moment after the map.
     const QPoint corner = topLeft ? monitor.topLeft() : monitor.bottomRight();
