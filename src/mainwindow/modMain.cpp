@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "PickCommand.h"
 #include "frmTinqua.h"
+#include "platform/CommandLineFile.h"
 #include "platform/ProgramFiles.h"
 #include "platform/ProgramInfo.h"
 #include "shell/ShellPictures.h"
@@ -74,7 +75,7 @@ int Main(int argc, char** argv) {
     StartupOptions options;
     options.programFolder = platform::programFolder();
     if (!commandLine.historyFile.isEmpty())
-        options.commandLine = commandLineBytes(fileArguments(argc, argv));
+        options.commandLine = platform::commandLineHistoryFile(fileArguments(argc, argv));
     options.namedColorsFolder = platform::namedColorsFolder(options.programFolder);
     options.historyFolder =
         platform::automaticHistoryFolder(options.programFolder, platform::userDataFolder());
@@ -121,18 +122,7 @@ QString commandLineFile(const QStringList& arguments) {
     std::vector<std::string> bytes;
     for (const QString& argument : arguments)
         bytes.push_back(argument.toLocal8Bit().toStdString());
-    return QString::fromLocal8Bit(commandLineBytes(bytes));
-}
-
-std::string commandLineBytes(const std::vector<std::string>& arguments) {
-    std::string line;
-    for (const std::string& argument : arguments) {
-        if (&argument != &arguments.front())
-            line += ' ';
-        line += argument;
-    }
-    std::erase(line, '"');
-    return line;
+    return QString::fromLocal8Bit(platform::commandLineBytes(bytes));
 }
 
 } // namespace tinqua::modMain

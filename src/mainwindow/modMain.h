@@ -25,8 +25,5 @@ void UnloadAllForms();
 
 // The command line as one text, every double quote removed.
 QString commandLineFile(const QStringList& arguments);
-// The same over the arguments' bytes, as the system passed them: a file
-// name that is not valid in the locale's encoding still names its file.
-std::string commandLineBytes(const std::vector<std::string>& arguments);
 
 } // namespace tinqua::modMain

@@ -3,6 +3,7 @@
 #include "history/OwnerDrawComboList.h"
 #include "mainwindow/frmTinqua.h"
 #include "mainwindow/modMain.h"
+#include "platform/CommandLineFile.h"
 #include "platform/RegistryStore.h"
 #include "platform/ScreenColorPicker.h"
 #include "platform/ScreenReader.h"
@@ -280,9 +281,9 @@ void tst_MainWindowStartup::helpers() {
     QCOMPARE(modMain::commandLineFile({"/tmp/a b.tqc"}), QString("/tmp/a b.tqc"));
     QCOMPARE(modMain::commandLineFile({"\"a\"", "\"b\""}), QString("a b"));
     // A name in another encoding than the locale's keeps its bytes.
-    QCOMPARE(modMain::commandLineBytes({"\"/tmp/f\xe4rben.tqc\""}),
+    QCOMPARE(platform::commandLineBytes({"\"/tmp/f\xe4rben.tqc\""}),
              std::string("/tmp/f\xe4rben.tqc"));
-    QCOMPARE(modMain::commandLineBytes({"a\xff", "b"}), std::string("a\xff b"));
+    QCOMPARE(platform::commandLineBytes({"a\xff", "b"}), std::string("a\xff b"));
 
     QWidget window;
     QVERIFY(modMain::SetTopMost(&window, 0));

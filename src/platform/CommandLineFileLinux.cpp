@@ -1,0 +1,9 @@
+#include "CommandLineFile.h"
+
+namespace tinqua::platform {
+
+std::filesystem::path commandLineHistoryFile(const std::vector<std::string>& argumentBytes) {
+    return commandLineBytes(argumentBytes);
+}
+
+} // namespace tinqua::platform
