@@ -129,13 +129,16 @@ void tst_WaylandEndToEnd::pressPicksThroughThePortal() {
     program_.start(programFolder_ + "/tinqua", {});
     QVERIFY(program_.waitForStarted(5000));
 
+    // What the program said so far: QVERIFY2 builds its message even when it
+    // passes, so whatever it reads is kept for the log check at the end.
+    QByteArray said;
     std::optional<QPoint> tool;
-    QVERIFY2(
-        QTest::qWaitFor([&tool] { return (tool = findTargetTool(screenshot())).has_value(); },
-                        20000),
-        qPrintable("the target tool did not show; the program " +
-                   QString(program_.state() == QProcess::NotRunning ? "has ended" : "still runs") +
-                   " and said: " + QString::fromLocal8Bit(program_.readAllStandardError())));
+    QVERIFY2(QTest::qWaitFor([&tool] { return (tool = findTargetTool(screenshot())).has_value(); },
+                             20000),
+             qPrintable(
+                 "the target tool did not show; the program " +
+                 QString(program_.state() == QProcess::NotRunning ? "has ended" : "still runs") +
+                 " and said: " + QString::fromLocal8Bit(said += program_.readAllStandardError())));
     QTest::qWait(300); // let it settle
     tool = findTargetTool(screenshot());
     QVERIFY(tool);
@@ -179,7 +182,7 @@ void tst_WaylandEndToEnd::pressPicksThroughThePortal() {
     QTest::qWait(100);
     run("xdotool", {"click", "1"});
     QVERIFY(program_.waitForFinished(10000));
-    const QString log = QString::fromLocal8Bit(program_.readAllStandardError());
+    const QString log = QString::fromLocal8Bit(said + program_.readAllStandardError());
     QVERIFY2(program_.exitStatus() == QProcess::NormalExit && program_.exitCode() == 0,
              qPrintable(log));
 
