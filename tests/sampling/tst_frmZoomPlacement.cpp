@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <QWidget>
 
 using tinqua::platform::ScreenReader;
 using tinqua::sampling::frmZoom;
@@ -34,6 +35,13 @@ class tst_frmZoomPlacement : public QObject {
     Q_OBJECT
 
 private slots:
+    // The window manager may still be taking in the wrapper's monitors when the
+    // test starts; a first window that shows tells it is ready.
+    void initTestCase() {
+        QWidget first;
+        first.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&first, 20000));
+    }
     void cleanup() {
         frmZoom::UnloadZoom();
         QTRY_VERIFY(frmZoom::current() == nullptr);
