@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: The Tinqua authors
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds and starts Tinqua. Without a display it
 # runs on a virtual one, saves a screenshot of the main window, closes the
 # program with its Close button and prints where the screenshot is.

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: The Tinqua authors
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and runs every test: once in the Release
 # build that is also installed and packed as a .deb, once built with
 # AddressSanitizer and UndefinedBehaviorSanitizer; last, cross-builds for

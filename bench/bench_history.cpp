@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // Cost of large history lists: importing a 16 MiB history file until the
 // list has shown it, and a click (select and repaint) on a list holding
 // entry texts of 5 MB. Memory is given as the process's resident size after

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // Picker images: building a buffer and placing it on the back buffer, against
 // a plain memset of a field-sized buffer as the yardstick of the same run.
 #include "BenchMain.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // Cost of the screen reads a drag makes: one pixel per pointer move, and one
 // magnifier redraw per timer tick; the whole of one sampled move of a drag
 // tool; and how often the magnifier redraws under a still pointer. Needs an

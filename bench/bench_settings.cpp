@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // Settings store: what start-up and close cost with a settings file of a
 // given size. Start-up reads the five settings of the main window; close
 // writes two of them.

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: The Tinqua authors
+# SPDX-License-Identifier: MIT
 # Before/after table of every benchmark in bench/, from one run on one machine:
 # two builds (say, of main and of a branch) measured in turn, so that both see
 # the same machine load.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // Soak run of the real main window: long drags of sampled moves and many
 // history adds and deletes, watching the resident size. Meant for a build
 // with the sanitizers (TINQUA_SANITIZE=ON), where LeakSanitizer reports any

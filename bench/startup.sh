@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: The Tinqua authors
+# SPDX-License-Identifier: MIT
 # Start-up benchmark: starts the program and a bare Qt Widgets window in turn,
 # N rounds after a warm-up, on a private X server (with openbox when present)
 # and a private session bus, and times each from exec to its first mapped

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Tinqua authors
+# SPDX-License-Identifier: MIT
 # What tinqua.exe needs beside it on Windows: the Qt DLLs, the platform and
 # style plugins, and the MinGW runtime (no windeployqt in this Qt build). The
 # installation puts them in its bin folder; the tests run with these folders

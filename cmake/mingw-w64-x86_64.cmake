@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Tinqua authors
+# SPDX-License-Identifier: MIT
 # Cross-builds for 64-bit Windows with Debian's MinGW-w64 (the posix thread
 # flavour, which std::thread needs). Qt for Windows is found through
 # CMAKE_PREFIX_PATH (scripts/build-qt-windows.sh prints it); the host's Qt

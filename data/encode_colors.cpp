@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // Writes colors.dat from the readable named colour list.
 //
 //   encode_colors <named_colors.txt> <colors.dat>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's icon: the sampling tool's target on a white disc. make_icons
 // draws the committed files of icons/ with it: the PNG sizes, which are also

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // Writes the program icon as SVG and as PNGs of the given sizes:
 //   make_icons OUTPUT_FOLDER SIZE...
 // giving OUTPUT_FOLDER/tinqua.svg and OUTPUT_FOLDER/tinqua-SIZE.png. A

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: The Tinqua authors
+# SPDX-License-Identifier: MIT
 # Builds Qt's base module (Core, Gui, Widgets, Test) for 64-bit Windows with
 # the MinGW-w64 cross compiler, from Debian's source package of the same Qt
 # version as the build machine's Qt tools, and prints the prefix it is in.

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: The Tinqua authors
+# SPDX-License-Identifier: MIT
 # Fails, naming the files, when a C++ source of the repository is not formatted
 # as its .clang-format says. Run by test.sh; fix with `clang-format -i FILE`.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: The Tinqua authors
+# SPDX-License-Identifier: MIT
 # Writes the committed files that the build only copies: the program icon
 # (dist/icons/, drawn by make_icons from dist/ProgramIcon.cpp, and the Windows
 # .exe's dist/windows/tinqua.ico made of six of its sizes) and colors.dat

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: The Tinqua authors
+# SPDX-License-Identifier: MIT
 # Builds Tinqua for 64-bit Windows on this Linux machine and packs it:
 #   scripts/package-windows.sh
 # writes build-win/package/tinqua-<version>-windows-x64.zip (a portable copy)

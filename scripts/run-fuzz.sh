@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: The Tinqua authors
+# SPDX-License-Identifier: MIT
 # Builds the fuzz targets in their own build folder and runs each for a
 # bounded time from its committed seed corpus. Fails on any finding (crash,
 # leak, sanitizer report, time-out); the input that found it is kept in

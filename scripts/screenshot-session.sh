@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: The Tinqua authors
+# SPDX-License-Identifier: MIT
 # On a running X display: starts Tinqua, saves a screenshot of its main
 # window, then closes it with its Close button.  usage: OUT.png PROGRAM [ARGS]
 # With --guide FOLDER instead of OUT.png it saves the user guide's pictures

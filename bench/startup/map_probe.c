@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 /* Starts a program and reports how long it took from exec to the mapping of
  * its first top-level window, watched through X events on the root window,
  * and the CPU time the program had used by then. Optionally waits on and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The yardstick of the start-up benchmark: a bare Qt Widgets main window with
 // a few line edits, started the same way as the program.
 #include <QApplication>

@@ -1,3 +1,5 @@
+; SPDX-FileCopyrightText: The Tinqua authors
+; SPDX-License-Identifier: MIT
 ; The Tinqua installer, made by scripts/package-windows.sh (makensis reads paths
 ; relative to this folder):
 ;   makensis -DVERSION=3.1.0.3 -DFILES=<files.nsh> -DOUTFILE=<installer.exe> tinqua.nsi

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Colour texts for other programs: CSS forms, hexadecimal and the packed
 // decimal value. Each takes the packed colour and gives the whole text.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading an RRGGBB text (as typed in the hex box) into a ColorRef.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The line code of the named colour file. Each character's code plus a key
 // number is written as three decimal digits; the digits of a line are cut

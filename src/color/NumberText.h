@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading a number from a box's text the way every box of the program does:
 // the leading number of the text, and 0 when there is none.

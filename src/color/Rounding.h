@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's rounding words, shared by every subsystem so that all
 // displays come out the same to the last unit.

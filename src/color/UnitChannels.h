@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Colours given as three channels in 0..1 (as desktop services answer them)
 // turned into the program's packed form.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The 216 web-safe colours: channels in steps of 51 (hexadecimal 33).
 

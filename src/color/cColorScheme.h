@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The colours of a scheme derived from one selected colour: its grey, its
 // inverse, and darker and lighter variants of both. A plain calculator made

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The named colour table: the decoded lines of "colors.dat" in the program's
 // folder, loaded once at start-up and looked up by hexadecimal colour text.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Copy As..." of the history menu also offers the selected entry as CSS
 // colour texts: rgb(), hsl() and oklch(), after the four classic formats.

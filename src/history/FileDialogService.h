@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every file dialog of the program goes through here, so that tests can
 // answer them instead of a user.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The entries of a colour history, kept compactly: all texts in one byte
 // pool and a small fixed record per entry, so that a list of millions of

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Colour history files (*.tqc): one line per entry, oldest first, each the
 // entry text, a comma and the decimal ColorRef, ended by CR LF; after the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The colour history list of the main window: adding entries (capped at 30
 // when added one by one), its popup menu, the four copy formats, double

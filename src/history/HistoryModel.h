@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The rows of the history list: a model over plain entries, so that a list
 // of millions of entries needs no object per row. Texts stay the bytes they

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #include "HistoryText.h"
 
 #include "color/mdlColor.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The texts of the colour history: an entry's display text and the four
 // formats an entry is copied to the clipboard in.

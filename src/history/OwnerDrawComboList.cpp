@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #include "OwnerDrawComboList.h"
 
 #include "platform/ColorMimeData.h"

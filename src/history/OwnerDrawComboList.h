@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // A list whose items keep a text and a 32-bit item data, drawn with a
 // swatch of the item's colour beside the text: the history list. Its rows

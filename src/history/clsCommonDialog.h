@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The file open and save dialogs, made for one call: set the title, filter,
 // default extension and flags, call ShowOpen or ShowSave, and read FileName

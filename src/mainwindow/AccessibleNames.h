@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a screen reader and the keyboard reach of the main window, with
 // nothing it shows changed: names and roles for every control (the swatches

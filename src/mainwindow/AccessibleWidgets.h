@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // What assistive technology sees of the main window's controls that Qt
 // cannot describe by itself: the field and the strip, the up-down control

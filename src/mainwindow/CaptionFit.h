@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Captions that show whole in the controls' designed sizes, whatever font the
 // desktop gives: a caption too wide for its control gets a smaller font.

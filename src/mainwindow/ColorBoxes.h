@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The colour boxes of the main window: RGB, CMYK, HSB display, the hex box
 // and the swatch. The texts of the three RGB boxes are the selected colour;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's command line: a few options, and otherwise the whole command
 // line, every double quote removed, names a history file to import.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window's keys, seen before the focused control: CTRL tracking,
 // the history and scheme shortcuts, the F1 tips, and the "copy" label.

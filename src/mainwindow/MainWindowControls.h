@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every control of the main window, created in its designed place with its
 // design caption, text and tool tip. Behaviour belongs to the subsystems.

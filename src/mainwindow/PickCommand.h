@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // "tinqua --pick": one colour from the screen printed on standard output,
 // for scripts and key bindings. No main window, no settings, no history.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The selected-colour swatch tells, as its tool tip, how well text of its
 // colour reads on white and on black (WCAG contrast and level), and keeps

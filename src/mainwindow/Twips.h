@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Window geometry is designed in twips: 15 twips make one pixel at 96 dpi;
 // Qt's high-DPI scaling takes care of other screens.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window: composes the subsystems' controllers and keeps the
 // routines other windows call (SetColor, ShowMainWindow, ...).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The three field images (256 x 256), one per picker mode, built into fresh
 // bottom-up 24-bit buffers. Placement on the window: PickerSurface.

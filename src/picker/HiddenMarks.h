@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Takes the picker's inverted marks off the back buffer for a scope and puts
 // them back when the scope ends, at the place the picker state then holds.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the user types into the hue, saturation and brightness boxes (txtH,
 // txtS, txtB). A typed value moves the picker's marks to where it stands,

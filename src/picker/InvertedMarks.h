@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Marks drawn over the picker by inverting the pixels they cover (c becomes
 // 255 - c in every channel), so that drawing the same mark again restores

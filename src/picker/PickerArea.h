@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The field or the strip as a control of its own: it takes the keyboard focus
 // and tells assistive technology what it stands for and its current values.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The colour field picker on the main window: its mode (the option buttons
 // optH, optS, optB), its marks, the web-colours check box, the repaints from

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window's controls the picker reads and writes; the window fills
 // this from its own controls (same object names).

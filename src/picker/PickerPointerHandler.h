@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The left mouse button on the picker: a press or drag in the field moves
 // the circle and sets the two values the field stands for; on the strip it

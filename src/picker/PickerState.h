@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the picker's marks are, shared by the mode handling, the pointer
 // handling and the hue, saturation and brightness boxes.

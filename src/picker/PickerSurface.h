@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The picker's drawing on the main window's back buffer: the field and strip
 // images at their fixed places, their sunken frames, and pixel read-back.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // A 24-bit bottom-up pixel buffer: blue, green, red per pixel, rows padded to
 // a multiple of four bytes, the first row in memory being the bottom image row.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The three strip images (15 x 256, one colour per row), built into fresh
 // 24-bit buffers of 256 rows x 48 bytes. The strip is shown upside down, so

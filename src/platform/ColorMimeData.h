@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Colours on the clipboard and in drag and drop: Qt's colour data
 // ("application/x-color") and the text "#rrggbb", so colours travel to and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The parts of file replacement that are the same on every system.
 #include "FileReplacement.h"
 

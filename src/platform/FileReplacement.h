@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Replaces a whole file so that, whatever stops the program, the name holds
 // either the old file or the new one, never a part: the bytes go to a

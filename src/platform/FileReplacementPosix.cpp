@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // File replacement on POSIX systems: O_TMPFILE where the filesystem has it,
 // fsync of the file and of its folder, rename over the old name.
 #include "FileReplacement.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Steps whose failure must not reach the user (a preference that cannot be
 // stored, an event handler that cannot finish) still leave a trace: the

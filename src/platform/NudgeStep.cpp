@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The arrow keys' steps: the same on every system (moving the pointer is not).
 #include "PointerNudge.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Keeps the pointer inside a screen rectangle until released, as a field drag
 // needs. On X11 the pointer is grabbed with the rectangle as its confinement,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Moving the pointer from the keyboard, one device pixel at a time, so a
 // colour can be picked exactly: the arrow keys step by one pixel, with Shift

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Screen colour picks through the desktop portal
 // (org.freedesktop.portal.Screenshot.PickColor over the session bus). Needs

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The reader where the program cannot see the screen (Wayland): no pixel
 // reads; colours come from the desktop portal's own picker instead.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the program's files live on disk. A build tree or a portable copy
 // keeps everything in the program folder; an installed program reads its

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Screen reads through QScreen::grabWindow, for window systems without an
 // Xlib display (offscreen, Wayland). Slower, and bound to what the system

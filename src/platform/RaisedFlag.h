@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Raises one of the main window's guard flags for a scope and lowers it when
 // the scope ends, also by an exception: a flag left raised would switch its

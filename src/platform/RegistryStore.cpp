@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #include "RegistryStore.h"
 
 namespace tinqua::platform {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The per-user settings store underneath cRegistry. On Linux it is one text
 // file in the registry export format; callers see keys, named values and

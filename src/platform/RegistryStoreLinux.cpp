@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The settings store on Linux: the registry export file of this user.
 #include "RegistryStore.h"
 

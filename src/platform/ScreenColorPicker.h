@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // An interactive pick of a screen colour done by the desktop itself: where
 // the program cannot read the screen (Wayland), the desktop shows its own

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Qt's global coordinates are logical pixels; the screen is read and the
 // pointer confined in device pixels. A screen keeps its native top-left

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Takes the whole pointer and keyboard for one window of the program, as a
 // pick anywhere on the screen needs: every press, move and key goes to that

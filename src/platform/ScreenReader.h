@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reads the screen's pixels and the pointer position, in device pixels.
 // X11 is read through Xlib for exact values; Wayland cannot be read at all

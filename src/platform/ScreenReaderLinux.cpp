@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The screen reader on Linux: exact X11 reads where they see the screen, the
 // desktop portal's picker on Wayland, Qt's grabs on any other platform.
 #include "ScreenReader.h"

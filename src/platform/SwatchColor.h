@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // A swatch is a widget filled with its background colour; these read and
 // write that colour as a ColorRef.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The target: the picture of the sampling tool and the program's icon. Sizes
 // are in pixels of the 32 x 32 pointer image, measured from its centre.

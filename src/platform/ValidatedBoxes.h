@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The validate event of the number boxes: what may be typed into them, which
 // focus changes count as leaving a box, the message shown when its text is no

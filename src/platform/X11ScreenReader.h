@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Screen reads through Xlib on Qt's own display connection: XGetImage on the
 // root window gives the exact 24-bit values.

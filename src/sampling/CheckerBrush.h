@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The 8 x 8 checkerboard brush the magnifier draws its grid and marker with.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The drag tools from the keyboard: with a tool picture focused, the arrow
 // keys move the pointer one pixel (ten with Shift) and Space or Return picks

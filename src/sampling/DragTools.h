@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The drag-to-sample tools of the main window: the user presses on a tool
 // picture, drags it anywhere on the screen and releases it. While the left

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The arrow keys move the pointer by one device pixel (with Shift by ten)
 // while a screen pick runs. The pointer really moves, so whatever follows it

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // One colour picked from the screen, with no main window: for a script or a
 // key binding. Where the screen can be read (X11) the pointer and keyboard

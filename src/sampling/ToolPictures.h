@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pictures of the drag tools. Each tool shows its pointer image in the
 // main window and carries the same image as its pointer while it is dragged,

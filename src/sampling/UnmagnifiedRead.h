@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reads a screen pixel as the screen is without the magnifier. The magnifier
 // sits in a corner and may be over the very pixel wanted (the pointer got

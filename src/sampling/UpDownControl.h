@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // A small pair of arrow buttons holding a whole number, the stand-in for the
 // up-down control that chooses the drag tool.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the magnifier reads the screen and where it draws its grid and
 // centre marker. Pure arithmetic on view sizes and screen points.

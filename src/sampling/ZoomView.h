@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The magnifier's picture box: keeps the image drawn into it and shows it
 // when refreshed.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The magnifier: a small topmost window showing the screen round the pointer
 // ten times enlarged, with a grid and a centre marker. It redraws from its

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Dragging a colour between swatches, the history list and other programs.
 // The data carries the colour twice: Qt's colour data ("application/x-color",

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window's row of scheme swatches: paints them for the selected
 // colour, shows or hides them by changing the window height, opens a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Which scheme colour each swatch shows: the eight of the main window's row
 // and the nine of a floating scheme window. Each call uses a fresh

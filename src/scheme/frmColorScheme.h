@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // A floating note showing the scheme of one colour fixed at its load: a
 // borderless topmost window with a caption strip, a close picture and three

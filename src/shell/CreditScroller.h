@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The about window's scrolling credit lines: their tops in twips and whether
 // each one is shown. Four lines, indices 1 to 4.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #include "ShellPictures.h"
 
 // Resources of a static library are only linked in when something registers them.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Windows that exist at most once: created on first show, released when
 // closed, raised when shown again while open.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Hands a link (mail address, web page) to the desktop's handler for it.
 // Never through a shell. Tests replace the instance to record the links.

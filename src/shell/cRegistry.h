@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Access to one registry value at a time: a root key, a key path and a
 // value name. Objects live for one call of GetRegValue or SetRegValue.

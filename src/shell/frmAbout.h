@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The about window: banner, build number, contact link and four credit lines
 // scrolling upwards. At most one exists; it is released when closed.

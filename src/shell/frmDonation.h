@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The donation window: explains the donation model and opens the maker's
 // payment page. At most one exists; it is released when closed.

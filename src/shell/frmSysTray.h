@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The notification-area icon with its pop-up menu. Owned by the main window
 // from start-up to shutdown; the icon is removed when this object goes.

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: The Tinqua authors
+# SPDX-License-Identifier: MIT
 # Runs one command with a private session bus and AT-SPI bus (accessibility
 # switched on), on the X display already set, and stops both afterwards.
 # Bounded: gives up when the buses do not come up, and the command runs

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: The Tinqua authors
+# SPDX-License-Identifier: MIT
 """The main window as assistive technology sees it over AT-SPI: every
 control's role and name, a hit test on the field, the Tab chain, the field's
 arrow keys against a pointer drag, and a keyboard pick on the drag tool.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // Conversions between the packed colour and its displayed forms.
 #include "color/HexText.h"
 #include "color/NumberText.h"

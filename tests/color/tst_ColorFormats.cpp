@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // Colour texts for other programs and the WCAG contrast figures, checked
 // against published values.
 #include "color/ColorFormats.h"

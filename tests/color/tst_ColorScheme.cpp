@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The scheme calculator: grey, inverse, darker and lighter variants.
 #include "color/ColorRef.h"
 #include "color/Rounding.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The named colour table: the line code, loading colors.dat and lookups.
 #include "color/ModEncDec.h"
 #include "color/Rounding.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The real program on a private X display, driven as a user drives it:
 // pointer and keys through xdotool, the clipboard through xclip, the caption
 // through xprop, and what it keeps on disk afterwards.

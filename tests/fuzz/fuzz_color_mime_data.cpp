@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // Colour data from drag and drop and the clipboard on any bytes: Qt's colour
 // data ("application/x-color") and texts. A text is taken exactly when it is
 // "#" and six ASCII hexadecimal digits with blanks around, and every colour

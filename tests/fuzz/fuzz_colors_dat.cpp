@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The named colour file's line code: decoding any bytes, and encoding any
 // text that can be encoded, which must decode to itself. The first line of
 // the input is the key, the rest the text.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The history file reader on any bytes: it must neither crash nor leak.
 #include "history/HistoryFile.h"
 

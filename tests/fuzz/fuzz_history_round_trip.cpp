@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // A history file read, written back and read again gives the same entries:
 // what the program saves at exit is what it read, whatever the file held.
 #include "history/HistoryFile.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The readers of typed numbers and hexadecimal colour texts on any text.
 #include "color/HexText.h"
 #include "color/NumberText.h"

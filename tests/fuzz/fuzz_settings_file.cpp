@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The settings file parser on any text, and its round trip: whatever was
 // parsed, written out and parsed again, is the same, and the written file is
 // never taken as damaged.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The program as a user gets it: installed into a prefix with cmake --install,
 // and packed as a .deb. Checks every installed file, the validators of the
 // desktop entry, metainfo and XML files, the MIME association, and runs the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The real main window on the offscreen platform, loaded as at start-up with
 // private settings, recorded messages and a program folder of its own that

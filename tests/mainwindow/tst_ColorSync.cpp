@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The colour boxes of the main window, typed into as a user does.
 #include "MainWindowFixture.h"
 #include "TinquaVersion.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The command line: help, version and unknown options, and the rule that the
 // rest of it names a history file. Parsed directly and through the program.
 #include "TinquaVersion.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The real main window: the history menu's "Copy As..." with its CSS forms,
 // and the contrast of the selected colour shown as the swatch's tool tip.
 

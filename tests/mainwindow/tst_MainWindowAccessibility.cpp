@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The main window as assistive technology and the keyboard reach it, without
 // a screen reader: the role and name of every control, swatch names that
 // follow the colour, the field and the strip stepped by arrow keys exactly as

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The main window's caption, keyboard commands, copy label, history button
 // and about window, driven through the real window's controls.
 #include "MainWindowFixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The picker as the main window composes it: its marks after start-up and
 // after SetColor, the mode buttons, the mouse on the window's own surface,
 // the HSB boxes typed into, and the web-colours check box.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The scheme row and the floating scheme windows as the main window
 // composes them: the row's colours, a double click on a swatch, the
 // "Scheme" button's two heights, launching and closing scheme windows.

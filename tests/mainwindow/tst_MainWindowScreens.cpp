@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The real program on two monitors of different scales (the wrapper splits
 // one X screen into a monitor at scale 1 and one at scale 2, and the program
 // gets QT_SCREEN_SCALE_FACTORS "1;2"): moved onto the other monitor through

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // Start-up, settings and shutdown of the main window, and its layout.
 #include "TinquaVersion.h"
 #include "history/OwnerDrawComboList.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The main window with a real notification area (or none) on X11.
 #include "mainwindow/frmTinqua.h"
 #include "shell/frmSysTray.h"

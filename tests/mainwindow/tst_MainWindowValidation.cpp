@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // An invalid value in a number box stays in its box: the control the user
 // moves to does not act, the message shows once, the focus stays. Driven
 // through the real window with the mouse and the keys.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // "tinqua --pick" on a private X display: the real program picks from a
 // window of two known colours, driven by xdotool, and prints what it took.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // A stand-in for the main window: a QImage back buffer at the window's client
 // size drawn under the controls the picker uses, placed where the window has

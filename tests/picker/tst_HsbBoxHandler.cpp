@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // Typing into the hue, saturation and brightness boxes of a stand-in main
 // window: the key filter, each box in each mode (which mark moves, what is
 // repainted, which pixel becomes the colour), out-of-range and empty texts,

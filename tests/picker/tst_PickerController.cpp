@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // Picker modes and marks on a stand-in main window: start-up, the marker
 // places of each mode, the inverted marks, and the two check boxes.
 #include "PickerFixture.h"

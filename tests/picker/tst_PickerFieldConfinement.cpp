@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // A field drag on a real X server: from the first move until the release the
 // real pointer cannot leave the field, and afterwards it moves freely.
 #include "PickerFixture.h"

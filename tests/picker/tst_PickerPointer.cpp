@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The left button on the picker's field and strip of a stand-in main window:
 // press regions and clamps, what each mode sets while dragging, what waits
 // for the release, and the pointer's look during a field drag.

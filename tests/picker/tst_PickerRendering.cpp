@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The six picker images as they land on the main window's back buffer, their
 // buffers, the placement with mirroring, and the sunken frames.
 #include "color/Rounding.h"

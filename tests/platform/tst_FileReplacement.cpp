@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // Replacing a whole file: links, permissions and what an interrupted save leaves.
 #include "platform/FileReplacement.h"
 

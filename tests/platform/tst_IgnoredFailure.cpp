@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // A failure that is ignored still leaves a trace under its category, and
 // nothing is logged when the step succeeds.
 #include "platform/IgnoredFailure.h"

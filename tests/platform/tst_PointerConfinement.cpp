@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // Confinement of the real pointer on an X server: absolute moves (XTest via
 // xdotool) and warps (QCursor::setPos) stay inside, the confined window keeps
 // getting the drag's events, and after release the pointer is free again.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // Arrow keys move the real pointer of an X server by device pixels.
 
 #include "platform/PointerNudge.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // Where the program finds colors.dat and keeps its automatic history, for a
 // build tree or portable copy and for an installation under a prefix.
 #include "platform/ProgramFiles.h"

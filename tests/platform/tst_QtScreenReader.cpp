@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The fallback reader for window systems without Xlib, on the offscreen
 // platform: it is the one chosen there, reads what the windows show, and
 // answers the failure value and black off the screen.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // Which way to screen colours each session gets: exact X11 reads only where
 // they see the screen, the desktop portal on Wayland and under XWayland.
 

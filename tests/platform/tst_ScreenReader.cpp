@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // Reads of a real X screen: exact values of a window of known colours, the
 // failure value off the screen, and grabs that reach past the screen's edge.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The part of the main window the drag tools work on, with the controls at
 // their designed places (pixels = twips / 15), a recording host and the

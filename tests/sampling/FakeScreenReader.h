@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // A screen made of an image and a pointer the test places; counts the grabs
 // so that a test sees when the magnifier redraws.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // A main window stand-in for the drag tools: records every call, with the
 // flags as they stand at the call, in one log shared with the box writes.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // A screen whose every pixel has the colour the test sets, with a pointer the
 // test places; counts the pixel reads. Off the screen a read fails.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the standard 133-pixel magnifier view must show for a pointer at p:
 // the 14 x 14 screen square whose pixel 6 is under the pointer, each pixel

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The drag tools from the keyboard: Space or Return on a focused tool picks
 // the pixel under the pointer and commits it exactly as a drag ending there
 // commits; a drag in progress and other keys are left alone.

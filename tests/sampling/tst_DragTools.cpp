@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The drag tools against a scripted screen and a recording main window: what
 // a press, the moves and the release write and call, and in which order; the
 // cancel by another button; the tool choice and its setting.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // A real drag on an X server with a window manager: the pointer, driven
 // through the X server, presses on the target tool, carries it onto a window
 // of a known colour and releases it there. Read through the real screen.

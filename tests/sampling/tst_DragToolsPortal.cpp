@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The drag tools where the screen cannot be read and the desktop picks: a
 // press asks the desktop's picker, its answer is committed exactly as a drag
 // release commits, a cancel or failure commits nothing, and a missing portal

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The magnifier is never sampled. The root window shows a picture in which
 // every device pixel encodes its own position; drags released and picks
 // taken where the magnifier sits (its corner, its border) must give the

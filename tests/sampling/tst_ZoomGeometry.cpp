@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // Where the magnifier reads and draws: the source square round the pointer,
 // its widening to cover the view, the grid lines and the centre marker.
 

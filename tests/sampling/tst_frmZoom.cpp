@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The magnifier against a fake screen: its window, what a redraw shows, when
 // the timer redraws, and when the window jumps away from the pointer. The
 // timer is stopped and its ticks are run by hand.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The magnifier on a real X server with a window manager: it shows a known
 // screen pattern ten times enlarged with its grid and marker, stays on top
 // without a title, and jumps away when the pointer comes over it.

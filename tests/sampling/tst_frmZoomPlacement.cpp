@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The magnifier's corners on a real X server: in either corner the whole
 // window lies on the main monitor and touches its corner, whatever the scale
 // (the set-ups come from the wrapper's screen, monitors and scale factors).

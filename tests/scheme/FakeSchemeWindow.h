@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // A stand-in for the main window: the scheme row's controls at their design
 // places and a host that behaves like the main window (SetColor paints the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The data a colour drag carries, and reading a colour back from drop data,
 // also data made by other programs.
 

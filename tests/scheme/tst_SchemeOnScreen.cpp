@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The scheme displays on a real X server with a window manager: a scheme
 // window stays above others and is moved by the window manager when its body
 // is dragged, and a swatch of the row dragged onto a drop target hands over

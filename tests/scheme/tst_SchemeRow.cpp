@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The main window's scheme row against a stand-in main window.
 
 #include "FakeSchemeWindow.h"

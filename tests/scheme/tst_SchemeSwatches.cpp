@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // Which scheme colour each swatch of the row and of the floating window shows.
 
 #include "scheme/SchemeSwatches.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The floating scheme window: its layout and colours, closing by its close
 // picture, and dragging it by its body or caption strip (here without a
 // window manager, so the window follows the pointer itself).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The about window's credit lines: upward steps, re-entry and the visible band.
 #include "shell/CreditScroller.h"
 

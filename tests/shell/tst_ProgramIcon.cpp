@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The program icon: the committed files of dist/icons are what the drawing
 // draws now (scripts/draw-data-files.sh writes them again after a change),
 // and the window icon is the file at each of its sizes.

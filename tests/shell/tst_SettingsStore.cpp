@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The per-user settings store: the registry file underneath, cRegistry and
 // the two routines the program calls.
 #include "platform/RegistryFile.h"

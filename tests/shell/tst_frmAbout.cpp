@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The about window: texts, scrolling credits, one instance, links and the donation button.
 #include "TinquaVersion.h"
 #include "UrlRecorder.h"

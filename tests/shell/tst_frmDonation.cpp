@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The donation window: its texts, one instance, and the payment link.
 #include "UrlRecorder.h"
 #include "shell/MakerContact.h"

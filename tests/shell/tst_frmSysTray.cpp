@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The tray icon on a real X server with a tray host: the icon, its tool tip,
 // the menu at the pointer, and the notifications from real clicks.
 #include "shell/frmSysTray.h"

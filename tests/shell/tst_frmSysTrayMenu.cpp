@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The tray window's menu, tool tip, icon and the mapping of the icon's notifications.
 #include "shell/frmSysTray.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // Without a tray host there is nowhere to put the icon; the window still works.
 #include "shell/frmSysTray.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Helpers of the tests that start the real program: its own copy in a folder,
 // files to seed and read back, and the command-line tools that drive it.

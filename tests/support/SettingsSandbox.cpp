@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The settings sandbox on Linux: a private XDG_CONFIG_HOME, so the settings
 // file is the sandbox's own.
 #include "TestSupport.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The settings sandbox on Windows, where the settings live in the registry:
 // the program's key is emptied when the sandbox is made and when it goes, and
 // seed() and contents() read and write it in the registry export format the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Helpers shared by the tests: a private settings folder and a message-box
 // recorder that answers every message at once.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Input on a real X server for the x11 tests: XTest through xdotool, and the
 // pointer read back from the server.

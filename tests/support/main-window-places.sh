@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Tinqua authors
+# SPDX-License-Identifier: MIT
 # Where a user clicks in Tinqua's main window, in pixels of its client area
 # ("x y"). Sourced by scripts/screenshot-session.sh and read by the tests
 # that drive the real program (tests/support/ProgramUnderTest.h).

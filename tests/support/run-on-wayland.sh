@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: The Tinqua authors
+# SPDX-License-Identifier: MIT
 # Runs one command on a private Wayland compositor (weston) with a private
 # session bus, and stops everything afterwards. Exit status: the command's.
 #   --pointer          weston's X11 backend inside a private Xvfb, so that

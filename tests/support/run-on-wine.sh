@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: The Tinqua authors
+# SPDX-License-Identifier: MIT
 # Runs a Windows test program of the build under Wine (the emulator CMake
 # gives the tests of a Windows build):
 #   run-on-wine.sh <folders of its DLLs, joined by ':'> program.exe [arguments]

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: The Tinqua authors
+# SPDX-License-Identifier: MIT
 # Runs one command on a private Xvfb display (a free display number chosen by
 # Xvfb itself), optionally with openbox (--wm) and a tray host (--tray), and
 # stops everything afterwards. --screen WxH sizes the screen (1280x1024);

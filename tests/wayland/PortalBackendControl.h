@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Tells the tests' portal backend (on the session bus) how to answer the
 // next colour picks, and what it has been asked.

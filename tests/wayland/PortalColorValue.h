@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // A colour of a portal answer as the tests write it: TYPE:VALUES
 // ("ddd:0.1,0.2,0.3", "dd:0.1,0.2", "iii:1,2,3", "s:text").

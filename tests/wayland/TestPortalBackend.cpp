@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // A desktop portal backend for the tests: answers the portal frontend's
 // Screenshot.PickColor and Access.AccessDialog as the test tells it, over a
 // control interface on the same bus.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // "tinqua --pick" on weston: the real program asks the desktop portal (the
 // real frontend with the tests' backend) and prints its answer.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The portal colour picker against the real xdg-desktop-portal frontend and
 // the tests' backend: every kind of answer, slow answers, a second pick
 // while one runs, and a bus without any portal. No window exists here.

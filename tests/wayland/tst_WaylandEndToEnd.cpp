@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The real program on a Wayland session (weston drawing into a private Xvfb,
 // so that xdotool there moves a real pointer), with the real portal frontend
 // and the tests' backend: a press on the target tool asks the portal, and the

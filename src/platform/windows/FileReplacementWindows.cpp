@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // File replacement on Windows: the bytes go to a new temporary file beside
 // the target, FlushFileBuffers puts them on the disk, and MoveFileExW with
 // MOVEFILE_WRITE_THROUGH puts the file in the old one's place, returning only

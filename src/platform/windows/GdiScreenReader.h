@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Screen reads through GDI on the screen's device context: GetPixel for one
 // pixel, a BitBlt into a DIB section for an area. The process is per-monitor

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // ClipCursor holds the pointer inside the rectangle against the mouse and
 // against SetCursorPos alike. The drag's events keep reaching its window
 // without help: Qt captures the mouse for the window a button was pressed in

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // A Windows copy keeps colors.dat beside tinqua.exe, whether it was unpacked
 // from the zip or installed. A copy in a folder the user may write to is
 // portable and keeps history.tqc there too; an installed copy (under Program

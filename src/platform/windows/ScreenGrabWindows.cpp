@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // On Windows a program can hold the pointer (SetCapture, through Qt so that
 // Qt knows the capture is not its own automatic one) but not the keyboard:
 // keys reach the grabbing window only while it is the active window, so it

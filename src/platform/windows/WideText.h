@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program keeps its texts as UTF-8; Windows' own calls take UTF-16.
 

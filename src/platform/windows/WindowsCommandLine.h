@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The history file named on the command line, read from the command line as
 // Windows keeps it (one UTF-16 text), so that any file name arrives whole.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The settings store in the Windows registry itself. Texts are stored as
 // UTF-16 (REG_SZ, REG_EXPAND_SZ, REG_MULTI_SZ) and handed to the program as

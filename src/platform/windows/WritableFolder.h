@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Whether the program may write in a folder. Windows decides that through
 // the folder's access list, which Qt's file information does not read (a

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: The Tinqua authors
+# SPDX-License-Identifier: MIT
 # tinqua.exe under Wine, driven as a user drives it: a drag of the target tool
 # over a window of a known colour commits that colour; after Close the
 # registry and history.tqc hold it. Needs DISPLAY (with a window manager),

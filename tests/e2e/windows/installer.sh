@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: The Tinqua authors
+# SPDX-License-Identifier: MIT
 # The installer run silently under Wine installs the program, its Start menu
 # entry and the .tqc file type; its uninstaller removes them and keeps the
 # user's history and settings. Needs WINEPREFIX and TINQUA_WINE.

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: The Tinqua authors
+# SPDX-License-Identifier: MIT
 # The Windows stage of test.sh, on the X display it is given (run it through
 # tests/support/run-on-xvfb.sh --wm): a Wine prefix of its own, the Windows
 # build's unit and gui tests under Wine, the real program end to end, and the

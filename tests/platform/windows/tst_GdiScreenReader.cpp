@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // Screen reads through GDI against a window of known colours, and the
 // pointer held in a rectangle, moved by single pixels and captured.
 #include "platform/PointerConfinement.h"

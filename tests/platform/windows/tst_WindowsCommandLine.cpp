@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The history file named on the command line: everything after the program
 // name as Windows quotes it, every double quote removed.
 #include "platform/windows/WindowsCommandLine.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // Replacing a file on Windows: the new contents whole, the old file's place
 // taken, nothing temporary left, and a failure leaving the old contents.
 #include "platform/FileReplacement.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // Where a Windows copy keeps history.tqc: beside the program when the user
 // may write there (a portable copy), else in the local application data.
 #include "platform/ProgramFiles.h"

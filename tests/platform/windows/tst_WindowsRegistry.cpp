@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
 // The settings in the real registry: the text types chosen by the % rule,
 // expansion on read, texts stored as UTF-16, numbers written by other tools.
 #include "platform/RegistryStore.h"
