@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -86,7 +87,10 @@ void frmZoom::InitZoom() {
 }
 
 void frmZoom::MoveToCorner(bool topLeft) {
-    hide();
+    // Hidden only once the window system shows it: a window hidden again
+    // before the window manager has taken it in can stay unmapped for good.
+    if (windowHandle() && windowHandle()->isExposed())
+        hide();
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, width(), height());
     const double ratio = screen ? screen->devicePixelRatio() : 1.0;

@@ -37,13 +37,6 @@ class tst_frmZoomPlacement : public QObject {
     Q_OBJECT
 
 private slots:
-    // The window manager may still be taking in the wrapper's monitors when the
-    // test starts; a first window that shows tells it is ready.
-    void initTestCase() {
-        QWidget first;
-        first.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&first, 20000));
-    }
     void cleanup() {
         frmZoom::UnloadZoom();
         QTRY_VERIFY(frmZoom::current() == nullptr);

@@ -62,11 +62,29 @@ done
 if [ $want_wm -eq 1 ]; then
     openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
     pids+=($!)
-    # openbox owns the WM_S0 selection once it manages the screen
-    for _ in $(seq 1 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.05
+    # openbox announces itself before it has finished starting, and a window
+    # mapped in between is never managed (it stays unmapped). So a probe
+    # window is shown until openbox frames one; a lost probe is shown again.
+    for _ in $(seq 1 20); do
+        xmessage -title tinqua-wm-probe -geometry +0+0 probe >/dev/null 2>&1 &
+        probe=$!
+        framed=0
+        for _ in $(seq 1 20); do
+            if xprop -name tinqua-wm-probe WM_STATE 2>/dev/null | grep -q 'Normal'; then
+                framed=1
+                break
+            fi
+            sleep 0.1
+        done
+        kill "$probe" 2>/dev/null
+        wait "$probe" 2>/dev/null
+        [ $framed -eq 1 ] && break
     done
+    if [ $framed -eq 0 ]; then
+        echo "run-on-xvfb: openbox did not manage a window" >&2
+        cat "$workdir/openbox.log" >&2
+        exit 1
+    fi
 fi
 if [ $want_tray -eq 1 ]; then
     trayer --edge top --align right --widthtype pixel --width 100 --height 24 \
