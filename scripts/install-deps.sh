@@ -13,7 +13,7 @@ TINQUA_PACKAGES=(
     xvfb xauth openbox x11-utils x11-xserver-utils xdotool trayer xclip imagemagick
     # installation and package checks
     dpkg-dev file desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils
-    libglib2.0-bin man-db
+    libglib2.0-bin man-db lintian reuse
     qt6-wayland weston xwayland xdg-desktop-portal dbus dbus-daemon
     # accessibility tests: the AT-SPI bus and a client that walks it
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 // The program as a user gets it: installed into a prefix with cmake --install,
 // and packed as a .deb. Checks every installed file, the validators of the
-// desktop entry, metainfo and XML files, the MIME association, and runs the
-// installed and the unpacked program with a private home folder.
+// desktop entry, metainfo and XML files, lintian and reuse, the paths the
+// installed files name, the MIME association, and runs the installed and the
+// unpacked program with a private home folder.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,6 +40,11 @@ Run run(const QString& program, const QStringList& arguments,
     return result;
 }
 
+// The text of a gzip file, empty when there is none.
+QString readGzip(const QString& path) {
+    return run("gzip", {"-dc", path}).out;
+}
+
 QString readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
@@ -60,7 +66,11 @@ QStringList installedFiles() {
                       "share/applications/" + appId + ".desktop",
                       "share/metainfo/" + appId + ".metainfo.xml",
                       "share/mime/packages/" + appId + ".xml",
-                      "share/man/man1/tinqua.1",
+                      "share/man/man1/tinqua.1.gz",
+                      "share/doc/tinqua/copyright",
+                      "share/doc/tinqua/changelog.gz",
+                      "share/doc/tinqua/user-guide.md",
+                      "share/doc/tinqua/screenshots/main-window.png",
                       "share/icons/hicolor/scalable/apps/" + appId + ".svg"};
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
         files << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(appId);
@@ -76,7 +86,9 @@ private slots:
     void everyFileIsInstalled();
     void filesPassTheirValidators_data();
     void filesPassTheirValidators();
+    void installedFilesNameThePrefix();
     void historyFilesOpenInTinqua();
+    void sourcesCarryTheirLicence();
     void commandLine_data();
     void commandLine();
     void installedProgramFindsItsFiles();
@@ -106,7 +118,7 @@ void tst_Installation::everyFileIsInstalled() {
     QVERIFY(QFileInfo(prefix_ + "/bin/tinqua").isExecutable());
     const QString desktop = readFile(prefix_ + "/share/applications/" + appId + ".desktop");
     for (const QString& line :
-         QStringList{"Exec=tinqua %f", "Icon=" + appId, "Categories=Graphics;Utility;",
+         QStringList{"Exec=tinqua %f", "Icon=" + appId, "Categories=Graphics;Qt;",
                      "MimeType=application/x-tinqua-history;", "Actions=pick;",
                      "[Desktop Action pick]\nName=Pick a color\nExec=tinqua --pick"})
         QVERIFY2(desktop.contains(line + "\n"), qPrintable(line));
@@ -130,7 +142,7 @@ void tst_Installation::filesPassTheirValidators_data() {
     QTest::newRow("scalable icon") << "xmllint" << QStringList{"--noout"}
                                    << "share/icons/hicolor/scalable/apps/" + appId + ".svg";
     QTest::newRow("manual page") << "man" << QStringList{"--warnings", "-E", "UTF-8", "-l"}
-                                 << "share/man/man1/tinqua.1";
+                                 << "share/man/man1/tinqua.1.gz";
 }
 
 void tst_Installation::filesPassTheirValidators() {
@@ -145,18 +157,27 @@ void tst_Installation::filesPassTheirValidators() {
         QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
 }
 
-// A private data folder, as a user's ~/.local/share, with the MIME package
-// and the desktop entry registered the way the system's triggers do it.
+// The manual page and the change log are written for the prefix installed to.
+void tst_Installation::installedFilesNameThePrefix() {
+    const QString page = readGzip(prefix_ + "/share/man/man1/tinqua.1.gz");
+    for (const QString& file :
+         QStringList{"/share/tinqua/colors.dat", "/share/doc/tinqua/user-guide.md"}) {
+        QVERIFY2(page.contains(prefix_ + file), qPrintable(file));
+        QVERIFY2(QFileInfo(prefix_ + file).isFile(), qPrintable(file));
+    }
+    QVERIFY2(!page.contains("/usr/local"), qPrintable(page));
+    const QString changelog = readGzip(prefix_ + "/share/doc/tinqua/changelog.gz");
+    QVERIFY2(changelog.startsWith("tinqua (" + qEnvironmentVariable("TINQUA_VERSION") + ") "),
+             qPrintable(changelog));
+}
+
+// The installation registered its MIME type and desktop entry in the prefix,
+// as a user's ~/.local/share is: the desktop finds both there.
 void tst_Installation::historyFilesOpenInTinqua() {
-    const QString data = folder_.path() + "/mimedata";
-    QVERIFY(QDir().mkpath(data + "/mime/packages"));
-    QVERIFY(QDir().mkpath(data + "/applications"));
-    QVERIFY(QFile::copy(prefix_ + "/share/mime/packages/" + appId + ".xml",
-                        data + "/mime/packages/" + appId + ".xml"));
-    QVERIFY(QFile::copy(prefix_ + "/share/applications/" + appId + ".desktop",
-                        data + "/applications/" + appId + ".desktop"));
-    QCOMPARE(run("update-mime-database", {data + "/mime"}).exitCode, 0);
-    QCOMPARE(run("update-desktop-database", {data + "/applications"}).exitCode, 0);
+    const QString data = prefix_ + "/share";
+    QVERIFY(QFileInfo(data + "/mime/mime.cache").isFile());
+    QVERIFY2(readFile(data + "/mime/icons").contains("application/x-tinqua-history:" + appId),
+             qPrintable(readFile(data + "/mime/icons")));
     const QString history = folder_.path() + "/some.tqc";
     QVERIFY(writeFile(history, "R:1 G:2 B:3,197121\r\n\r\n"));
 
@@ -173,6 +194,11 @@ void tst_Installation::historyFilesOpenInTinqua() {
     const Run application =
         run("xdg-mime", {"query", "default", "application/x-tinqua-history"}, env);
     QCOMPARE(application.out.trimmed(), appId + ".desktop");
+}
+
+void tst_Installation::sourcesCarryTheirLicence() {
+    const Run reuse = run("reuse", {"--root", qEnvironmentVariable("TINQUA_SOURCE_DIR"), "lint"});
+    QVERIFY2(reuse.exitCode == 0, qPrintable(reuse.out + reuse.err));
 }
 
 void tst_Installation::commandLine_data() {
@@ -270,12 +296,25 @@ void tst_Installation::debianPackageHoldsEverythingAndRuns() {
     QCOMPARE(contents.exitCode, 0);
     for (const QString& file : installedFiles())
         QVERIFY2(contents.out.contains(" ./usr/" + file + "\n"), qPrintable(file));
+    // The caches are the target machine's triggers' to write.
+    QVERIFY2(!contents.out.contains("mime.cache"), qPrintable(contents.out));
     // The dependencies were read from the binary.
     const Run depends = run("dpkg-deb", {"-f", deb, "Depends"});
     QVERIFY2(depends.out.contains("libqt6widgets6"), qPrintable(depends.out));
 
+    // No error and no warning; what it says otherwise is shown.
+    const Run lintian =
+        run("lintian", {"--pedantic", deb}, QProcessEnvironment::systemEnvironment(), 300000);
+    qInfo().noquote() << "lintian --pedantic:" << lintian.out + lintian.err;
+    QVERIFY2(lintian.exitCode == 0, qPrintable(lintian.err));
+    for (const QString& line : lintian.out.split('\n'))
+        QVERIFY2(!line.startsWith("E:") && !line.startsWith("W:"), qPrintable(line));
+
     const QString root = folder_.path() + "/unpacked";
     QCOMPARE(run("dpkg", {"-x", deb, root}).exitCode, 0);
+    const QString page = readGzip(root + "/usr/share/man/man1/tinqua.1.gz");
+    QVERIFY2(page.contains(" /usr/share/tinqua/colors.dat\n"), qPrintable(page));
+    QVERIFY2(page.contains(" /usr/share/doc/tinqua/user-guide.md "), qPrintable(page));
     QCOMPARE(captionOfRun(root + "/usr/bin/tinqua", folder_.path() + "/home2", {}),
              "Tinqua v" + qEnvironmentVariable("TINQUA_VERSION") + " - Blue");
 }
