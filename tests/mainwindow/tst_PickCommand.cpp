@@ -141,6 +141,8 @@ private:
     Outcome finishPick();
     bool magnifierShown();
     QString programPath() const { return folder_.filePath("program/tinqua"); }
+    // The running copies of this test's program that keep a colour on the clipboard.
+    int clipboardKeepers() const;
 
     TwoColourWindow colours_;
     QTemporaryDir folder_;
@@ -402,6 +404,21 @@ void tst_PickCommand::withoutAScreenToPickSaysSo() {
     QVERIFY2(error.contains(message), qPrintable(error));
 }
 
+int tst_PickCommand::clipboardKeepers() const {
+    int keepers = 0;
+    const auto processes = QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& process : processes) {
+        QFile file("/proc/" + process + "/cmdline");
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> arguments = file.readAll().split('\0');
+        if (arguments.value(0) == programPath().toLocal8Bit() &&
+            arguments.contains("--serve-clipboard"))
+            ++keepers;
+    }
+    return keepers;
+}
+
 void tst_PickCommand::deliveredWhereNobodyReads_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("terminal"); // standard output a terminal, else a pipe
@@ -424,6 +441,8 @@ void tst_PickCommand::deliveredWhereNobodyReads() {
     QFETCH(QString, color);
     const bool copied = !color.isEmpty();
     QVERIFY(putSentinelOnClipboard());
+    // A keeper of an earlier pick ends once another program has taken the clipboard.
+    QTRY_COMPARE(clipboardKeepers(), 0);
     notifications_->shown.clear();
     if (!server)
         QVERIFY(notifications_->leave());
@@ -446,6 +465,7 @@ void tst_PickCommand::deliveredWhereNobodyReads() {
 
     // The process that printed has ended; the colour stays on the clipboard.
     QCOMPARE(clipboardText(), copied ? color : kSentinel);
+    QCOMPARE(clipboardKeepers(), copied ? 1 : 0);
     if (!copied || !server) {
         QTest::qWait(200);
         QCOMPARE(notifications_->shown.size(), 0);
