@@ -6,6 +6,7 @@
 #include "platform/ProgramInfo.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace tinqua {
 
@@ -29,9 +30,25 @@ struct Options {
         QStringLiteral("The form --pick prints the color in: %1 (default hex).")
             .arg(QString::fromStdString(ColorFormats::formatNames())),
         QStringLiteral("format")};
+    QCommandLineOption copy{
+        QStringLiteral("copy"),
+        QCoreApplication::translate(
+            "CommandLine",
+            "With --pick: also puts the color on the clipboard, where it stays after the "
+            "program ends, and names it in a desktop notification. Done without this option "
+            "when the standard output is not a terminal.")};
+    // The detached copy of the program that keeps a picked colour on the clipboard.
+    QCommandLineOption serveClipboard = hidden(
+        QCommandLineOption{QStringLiteral("serve-clipboard"), QString(), QStringLiteral("text")});
 
     void addTo(QCommandLineParser& parser) const {
-        parser.addOptions({help, version, pick, format});
+        parser.addOptions({help, version, pick, format, copy, serveClipboard});
+    }
+
+private:
+    static QCommandLineOption hidden(QCommandLineOption option) {
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        return option;
     }
 };
 
@@ -46,12 +63,18 @@ CommandLineResult usageError(const QString& programName, const QString& message)
 
 CommandLineResult pickCommand(const QCommandLineParser& parser, const Options& options,
                               const QString& programName) {
-    if (!parser.isSet(options.pick))
-        return usageError(programName, QStringLiteral("--format is used with --pick only."));
+    if (!parser.isSet(options.pick)) {
+        const QString alone =
+            parser.isSet(options.format) ? QStringLiteral("--format") : QStringLiteral("--copy");
+        return usageError(
+            programName,
+            QCoreApplication::translate("CommandLine", "%1 is used with --pick only.").arg(alone));
+    }
     if (!parser.positionalArguments().isEmpty())
         return usageError(programName, QStringLiteral("--pick takes no file."));
     CommandLineResult result;
     result.pick = true;
+    result.copy = parser.isSet(options.copy);
     if (parser.isSet(options.format)) {
         const QString name = parser.value(options.format);
         const auto format = ColorFormats::formatFromName(name.toStdString());
@@ -153,7 +176,12 @@ CommandLineResult parseCommandLine(const QStringList& arguments, const QString& 
         result.output = QStringLiteral("Tinqua %1\n").arg(platform::versionText());
         return result;
     }
-    if (parser.isSet(options.format) || parser.isSet(options.pick))
+    if (parser.isSet(options.serveClipboard)) {
+        result.serveClipboard = true;
+        result.clipboardText = parser.value(options.serveClipboard);
+        return result;
+    }
+    if (parser.isSet(options.format) || parser.isSet(options.pick) || parser.isSet(options.copy))
         return pickCommand(parser, options, programName);
     result.historyFile = modMain::commandLineFile(parser.positionalArguments());
     return result;

@@ -20,6 +20,12 @@ struct CommandLineResult {
     // --pick: one colour picked from the screen and printed, no main window.
     bool pick = false;
     ColorFormats::Format format = ColorFormats::Format::Hex;
+    // --copy: the picked colour also goes on the clipboard, with a notification.
+    bool copy = false;
+    // --serve-clipboard TEXT (not in the help): the detached copy of the
+    // program that keeps a picked colour on the clipboard.
+    bool serveClipboard = false;
+    QString clipboardText;
     // A Fail the command line alone decides (no option of Qt's can mend
     // it), so it is answered before the window system starts.
     bool failsAlone = false;

@@ -2,13 +2,58 @@
 // SPDX-License-Identifier: MIT
 #include "PickCommand.h"
 
+#include "ClipboardHandover.h"
+#include "platform/DesktopNotification.h"
+#include "platform/StandardOutput.h"
+#include "platform/SwatchColor.h"
 #include "sampling/OneShotPick.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 
 namespace tinqua {
+
+namespace {
+
+// Where a process without a window can own the clipboard. Wayland gives it
+// only to the window with the keyboard focus, and the desktop's picker had it.
+bool clipboardWithoutWindow() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// The user is told the colour; the program ends once the notification server has answered.
+void notifyAndExit(const QString& text, ColorRef color, bool onClipboard) {
+    auto* notification = new platform::DesktopNotification(qApp);
+    QObject::connect(notification, &platform::DesktopNotification::finished,
+                     [] { QCoreApplication::exit(PickedColour); });
+    if (onClipboard) {
+        notification->show(
+            QCoreApplication::translate("PickCommand", "Color copied"),
+            QCoreApplication::translate("PickCommand", "%1 is on the clipboard").arg(text),
+            platform::toQColor(color));
+    } else {
+        notification->show(QCoreApplication::translate("PickCommand", "Color picked"), text,
+                           platform::toQColor(color));
+    }
+}
+
+// After the colour is printed: the standard output goes first, so that a
+// pipe ends now, then the colour goes on the clipboard and the user is told.
+void deliver(const QString& text, ColorRef color) {
+    platform::releaseStandardOutput();
+    if (!clipboardWithoutWindow()) {
+        notifyAndExit(text, color, false);
+        return;
+    }
+    auto* handover = new ClipboardHandover(qApp);
+    QObject::connect(handover, &ClipboardHandover::finished,
+                     [text, color](bool handedOver) { notifyAndExit(text, color, handedOver); });
+    handover->start(text);
+}
+
+} // namespace
 
 bool windowSystemForPick() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -19,14 +64,20 @@ bool windowSystemForPick() {
     return false;
 }
 
-int runPickCommand(ColorFormats::Format format) {
+int runPickCommand(ColorFormats::Format format, bool copy) {
+    // Nobody reads what a launcher's program prints: the clipboard gets it too.
+    const bool deliverToDesktop = copy || !platform::standardOutputIsTerminal();
     sampling::OneShotPick pick;
-    QObject::connect(&pick, &sampling::OneShotPick::picked, [format](ColorRef color) {
-        const std::string text = ColorFormats::formatColor(color, format) + '\n';
-        std::fputs(text.c_str(), stdout);
-        std::fflush(stdout);
-        QCoreApplication::exit(PickedColour);
-    });
+    QObject::connect(&pick, &sampling::OneShotPick::picked,
+                     [format, deliverToDesktop](ColorRef color) {
+                         const std::string text = ColorFormats::formatColor(color, format);
+                         std::fputs((text + '\n').c_str(), stdout);
+                         std::fflush(stdout);
+                         if (deliverToDesktop)
+                             deliver(QString::fromStdString(text), color);
+                         else
+                             QCoreApplication::exit(PickedColour);
+                     });
     QObject::connect(&pick, &sampling::OneShotPick::cancelled,
                      [] { QCoreApplication::exit(NothingPicked); });
     QObject::connect(&pick, &sampling::OneShotPick::failed, [](const QString& reason) {

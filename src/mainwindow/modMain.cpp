@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "modMain.h"
 
+#include "ClipboardHandover.h"
 #include "CommandLine.h"
 #include "PickCommand.h"
 #include "frmTinqua.h"
@@ -71,8 +72,10 @@ int Main(int argc, char** argv) {
     const CommandLineResult commandLine = parseCommandLine(app.arguments().mid(1), name);
     if (commandLine.action != CommandLineResult::Action::Run)
         return finish(commandLine);
+    if (commandLine.serveClipboard)
+        return serveClipboard(commandLine.clipboardText);
     if (commandLine.pick)
-        return runPickCommand(commandLine.format);
+        return runPickCommand(commandLine.format, commandLine.copy);
 
     StartupOptions options;
     options.programFolder = platform::programFolder();

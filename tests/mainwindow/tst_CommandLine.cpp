@@ -45,6 +45,8 @@ void tst_CommandLine::parse_data() {
     QTest::newRow("--help") << QStringList{"--help"} << Action::ShowHelp << QString()
                             << "Usage: tinqua [options] [file]";
     QTest::newRow("-h") << QStringList{"-h"} << Action::ShowHelp << QString() << "--version";
+    QTest::newRow("help names --copy")
+        << QStringList{"--help"} << Action::ShowHelp << QString() << "--copy";
     QTest::newRow("help wins over a file")
         << QStringList{"a.tqc", "--help"} << Action::ShowHelp << QString() << "--help";
     QTest::newRow("--version") << QStringList{"--version"} << Action::ShowVersion << QString()
@@ -74,6 +76,8 @@ void tst_CommandLine::parse() {
     } else if (!text.isEmpty()) {
         QVERIFY(result.error.isEmpty());
         QVERIFY2(result.output.contains(text), qPrintable(result.output));
+        // The option of the program's own clipboard copy is nobody else's business.
+        QVERIFY2(!result.output.contains("serve-clipboard"), qPrintable(result.output));
     }
 }
 
@@ -82,33 +86,43 @@ void tst_CommandLine::pickOptions_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("pick");
     QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("copy");
     QTest::addColumn<QString>("error"); // empty: accepted
-    QTest::newRow("--pick") << QStringList{"--pick"} << true << int(Format::Hex) << QString();
-    QTest::newRow("with a format")
-        << QStringList{"--pick", "--format", "rgb"} << true << int(Format::Rgb) << QString();
-    QTest::newRow("format first, with =")
-        << QStringList{"--format=oklch", "--pick"} << true << int(Format::Oklch) << QString();
+    QTest::newRow("--pick") << QStringList{"--pick"} << true << int(Format::Hex) << false
+                            << QString();
+    QTest::newRow("with a format") << QStringList{"--pick", "--format", "rgb"} << true
+                                   << int(Format::Rgb) << false << QString();
+    QTest::newRow("format first, with =") << QStringList{"--format=oklch", "--pick"} << true
+                                          << int(Format::Oklch) << false << QString();
     QTest::newRow("the last format counts")
         << QStringList{"--pick", "--format", "decimal", "--format", "hsl"} << true
-        << int(Format::Hsl) << QString();
-    QTest::newRow("no pick") << QStringList{"a.tqc"} << false << int(Format::Hex) << QString();
+        << int(Format::Hsl) << false << QString();
+    QTest::newRow("copy") << QStringList{"--copy", "--pick", "--format", "rgb"} << true
+                          << int(Format::Rgb) << true << QString();
+    QTest::newRow("no pick") << QStringList{"a.tqc"} << false << int(Format::Hex) << false
+                             << QString();
     QTest::newRow("unknown format")
-        << QStringList{"--pick", "--format", "cmyk"} << false << int(Format::Hex)
+        << QStringList{"--pick", "--format", "cmyk"} << false << int(Format::Hex) << false
         << "tinqua: Unknown format 'cmyk'; the formats are hex, rgb, hsl, oklch, decimal.";
-    QTest::newRow("format without pick") << QStringList{"--format", "hex"} << false
-                                         << int(Format::Hex) << "--format is used with --pick";
-    QTest::newRow("pick with a file")
-        << QStringList{"--pick", "a.tqc"} << false << int(Format::Hex) << "--pick takes no file";
+    QTest::newRow("format without pick")
+        << QStringList{"--format", "hex"} << false << int(Format::Hex) << false
+        << "--format is used with --pick";
+    QTest::newRow("copy without pick") << QStringList{"--copy"} << false << int(Format::Hex)
+                                       << false << "--copy is used with --pick";
+    QTest::newRow("pick with a file") << QStringList{"--pick", "a.tqc"} << false << int(Format::Hex)
+                                      << false << "--pick takes no file";
 }
 
 void tst_CommandLine::pickOptions() {
     QFETCH(QStringList, arguments);
     QFETCH(bool, pick);
     QFETCH(int, format);
+    QFETCH(bool, copy);
     QFETCH(QString, error);
     const CommandLineResult result = parseCommandLine(arguments);
     QCOMPARE(result.pick, pick);
     QCOMPARE(int(result.format), format);
+    QCOMPARE(result.copy, copy);
     if (error.isEmpty()) {
         QCOMPARE(result.action, Action::Run);
         QVERIFY(!result.failsAlone);

@@ -2,20 +2,33 @@
 // SPDX-License-Identifier: MIT
 // "tinqua --pick" on a private X display: the real program picks from a
 // window of two known colours, driven by xdotool, and prints what it took.
+// A private session bus carries the tests' own notification server.
 
 #include "platform/ScreenReader.h"
+#include "support/FakeNotificationServer.h"
 #include "support/ProgramUnderTest.h"
 #include "support/X11Input.h"
 
+#include <QDBusError>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
+#include <memory>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 using tinqua::platform::ScreenReader;
+using tinqua::test::FakeNotificationServer;
 using tinqua::test::movePointerTo;
+using tinqua::test::NotificationPicture;
 using tinqua::test::xdotool;
 
 namespace {
@@ -50,12 +63,60 @@ struct Outcome {
     QString err;
 };
 
+const QString kSentinel = QStringLiteral("left by another program");
+
+// The CLIPBOARD selection as another program reads it; xclip gives up on an owner that does not
+// answer.
+QString clipboardText() {
+    QProcess xclip;
+    xclip.start("xclip", {"-o", "-selection", "clipboard"});
+    if (!xclip.waitForFinished(5000))
+        return QStringLiteral("<xclip hangs>");
+    return QString::fromUtf8(xclip.readAllStandardOutput());
+}
+
+// Another program owns the clipboard with kSentinel (xclip goes on serving it in the background).
+bool putSentinelOnClipboard() {
+    QProcess xclip;
+    xclip.start("xclip", {"-i", "-selection", "clipboard"});
+    xclip.write(kSentinel.toUtf8());
+    xclip.closeWriteChannel();
+    return xclip.waitForFinished(5000) && xclip.exitCode() == 0 && clipboardText() == kSentinel;
+}
+
+// A pseudo-terminal for the program's standard output.
+struct Terminal {
+    int master = -1;
+    int slave = -1;
+    bool open() {
+        master = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
+            return false;
+        slave = ::open(ptsname(master), O_RDWR | O_NOCTTY);
+        return slave >= 0 && fcntl(master, F_SETFL, O_NONBLOCK) == 0;
+    }
+    // What was written to the terminal, its line ends as the program wrote them.
+    QString written() const {
+        QByteArray bytes;
+        char buffer[256];
+        for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;)
+            bytes.append(buffer, n);
+        return QString::fromLocal8Bit(bytes).remove('\r');
+    }
+    ~Terminal() {
+        for (int fd : {slave, master})
+            if (fd >= 0)
+                close(fd);
+    }
+};
+
 } // namespace
 
 class tst_PickCommand : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void cleanup();
     void clickOrReturnPrintsTheColour_data();
     void clickOrReturnPrintsTheColour();
@@ -68,17 +129,26 @@ private slots:
     void writesNoSettingsAndNoHistory();
     void withoutAScreenToPickSaysSo_data();
     void withoutAScreenToPickSaysSo();
+    void deliveredWhereNobodyReads_data();
+    void deliveredWhereNobodyReads();
+    void shellPipeEndsOnceThePickIsDone();
 
 private:
     // Starts the program's own copy with private settings and data folders,
-    // and waits until it holds the pointer (its magnifier shows).
-    void startPick(const QStringList& arguments);
+    // and waits until it holds the pointer (its magnifier shows). With
+    // shellLine, a shell runs that line with the program as $0.
+    void startPick(const QStringList& arguments, const QString& shellLine = {});
     Outcome finishPick();
     bool magnifierShown();
+    QString programPath() const { return folder_.filePath("program/tinqua"); }
+    // The running copies of this test's program that keep a colour on the clipboard.
+    int clipboardKeepers() const;
 
     TwoColourWindow colours_;
     QTemporaryDir folder_;
     QProcess program_;
+    QProcess bus_;
+    std::unique_ptr<FakeNotificationServer> notifications_;
 };
 
 void tst_PickCommand::initTestCase() {
@@ -91,6 +161,32 @@ void tst_PickCommand::initTestCase() {
     QTRY_COMPARE(ScreenReader::instance().pixelAt(kBlueSpot), 0x563412);
     QTRY_COMPARE(ScreenReader::instance().pixelAt({kBoundary, kBlueSpot.y()}), 0x0080ff);
     QCOMPARE(ScreenReader::instance().pixelAt({kBoundary - 1, kBlueSpot.y()}), 0x563412);
+
+    // A session bus that starts nothing by itself, for this test and the program.
+    QFile config(folder_.filePath("bus.conf"));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>
+<policy context="default"><allow send_destination="*" eavesdrop="true"/>
+<allow eavesdrop="true"/><allow own="*"/></policy></busconfig>
+)");
+    config.close();
+    bus_.start("dbus-daemon",
+               {"--config-file=" + config.fileName(), "--nofork", "--print-address=1"});
+    QVERIFY(bus_.waitForReadyRead(10000));
+    // Qt may have connected to a session bus before this one started: a connection of its own.
+    const QString address = QString::fromUtf8(bus_.readLine().trimmed());
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
+    const QDBusConnection bus = QDBusConnection::connectToBus(address, "notifications");
+    QVERIFY2(bus.isConnected(), qPrintable(bus.lastError().message()));
+    notifications_ = std::make_unique<FakeNotificationServer>(bus);
+    QVERIFY(notifications_->start());
+}
+
+void tst_PickCommand::cleanupTestCase() {
+    bus_.terminate();
+    bus_.waitForFinished(5000);
 }
 
 void tst_PickCommand::cleanup() {
@@ -111,19 +207,23 @@ bool tst_PickCommand::magnifierShown() {
     return search.readAllStandardOutput().contains("Geometry: 135x135");
 }
 
-void tst_PickCommand::startPick(const QStringList& arguments) {
+void tst_PickCommand::startPick(const QStringList& arguments, const QString& shellLine) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_CONFIG_HOME", folder_.filePath("config"));
     env.insert("XDG_DATA_HOME", folder_.filePath("data"));
     program_.setProcessEnvironment(env);
-    program_.start(folder_.filePath("program/tinqua"), arguments);
+    if (shellLine.isEmpty())
+        program_.start(programPath(), arguments);
+    else
+        program_.start("sh", QStringList{"-c", shellLine, programPath()} + arguments);
     QVERIFY(program_.waitForStarted(5000));
     QTRY_VERIFY_WITH_TIMEOUT(magnifierShown(), 10000);
 }
 
 Outcome tst_PickCommand::finishPick() {
     Outcome outcome;
-    if (!program_.waitForFinished(10000))
+    // The event loop runs meanwhile: the program may wait for the notification server here.
+    if (!QTest::qWaitFor([this] { return program_.state() == QProcess::NotRunning; }, 10000))
         return outcome;
     outcome.exitCode = program_.exitStatus() == QProcess::NormalExit ? program_.exitCode() : -2;
     outcome.out = QString::fromLocal8Bit(program_.readAllStandardOutput());
@@ -177,12 +277,18 @@ void tst_PickCommand::escapeOrRightClickPrintsNothing_data() {
 
 void tst_PickCommand::escapeOrRightClickPrintsNothing() {
     QFETCH(QStringList, cancel);
+    QVERIFY(putSentinelOnClipboard());
+    notifications_->shown.clear();
     QVERIFY(movePointerTo(kBlueSpot));
-    startPick({"--pick", "--format", "rgb"});
+    startPick({"--pick", "--copy", "--format", "rgb"});
     QVERIFY(xdotool(cancel));
     const Outcome outcome = finishPick();
     QCOMPARE(outcome.out, QString());
     QCOMPARE(outcome.exitCode, 1);
+    // Nothing copied, nobody told.
+    QCOMPARE(clipboardText(), kSentinel);
+    QTest::qWait(200);
+    QCOMPARE(notifications_->shown.size(), 0);
 }
 
 void tst_PickCommand::arrowKeysMoveOnePixelOrTen_data() {
@@ -296,6 +402,101 @@ void tst_PickCommand::withoutAScreenToPickSaysSo() {
     QCOMPARE(program.readAllStandardOutput(), QByteArray());
     const QString error = QString::fromLocal8Bit(program.readAllStandardError());
     QVERIFY2(error.contains(message), qPrintable(error));
+}
+
+int tst_PickCommand::clipboardKeepers() const {
+    int keepers = 0;
+    const auto processes = QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& process : processes) {
+        QFile file("/proc/" + process + "/cmdline");
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> arguments = file.readAll().split('\0');
+        if (arguments.value(0) == programPath().toLocal8Bit() &&
+            arguments.contains("--serve-clipboard"))
+            ++keepers;
+    }
+    return keepers;
+}
+
+void tst_PickCommand::deliveredWhereNobodyReads_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("terminal"); // standard output a terminal, else a pipe
+    QTest::addColumn<bool>("server");   // a notification server on the bus
+    QTest::addColumn<QString>("color"); // printed, and copied unless empty
+    QTest::newRow("pipe") << QStringList{"--pick"} << false << true << "#123456";
+    QTest::newRow("pipe, rgb") << QStringList{"--pick", "--format", "rgb"} << false << true
+                               << "rgb(18 52 86)";
+    QTest::newRow("pipe, no notification server")
+        << QStringList{"--pick"} << false << false << "#123456";
+    QTest::newRow("terminal, --copy")
+        << QStringList{"--pick", "--copy", "--format", "decimal"} << true << true << "5649426";
+    QTest::newRow("terminal: printed only") << QStringList{"--pick"} << true << true << QString();
+}
+
+void tst_PickCommand::deliveredWhereNobodyReads() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, terminal);
+    QFETCH(bool, server);
+    QFETCH(QString, color);
+    const bool copied = !color.isEmpty();
+    QVERIFY(putSentinelOnClipboard());
+    // A keeper of an earlier pick ends once another program has taken the clipboard.
+    QTRY_COMPARE(clipboardKeepers(), 0);
+    notifications_->shown.clear();
+    if (!server)
+        QVERIFY(notifications_->leave());
+    const auto serverBack = qScopeGuard([this, server] {
+        if (!server)
+            notifications_->comeBack();
+    });
+    Terminal tty;
+    if (terminal) {
+        QVERIFY(tty.open());
+        program_.setChildProcessModifier([slave = tty.slave] { dup2(slave, STDOUT_FILENO); });
+    }
+    const auto noModifier = qScopeGuard([this] { program_.setChildProcessModifier({}); });
+    QVERIFY(movePointerTo(kBlueSpot));
+    startPick(arguments);
+    QVERIFY(xdotool({"click", "1"}));
+    const Outcome outcome = finishPick();
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(terminal ? tty.written() : outcome.out, (copied ? color : QString("#123456")) + "\n");
+
+    // The process that printed has ended; the colour stays on the clipboard.
+    QCOMPARE(clipboardText(), copied ? color : kSentinel);
+    QCOMPARE(clipboardKeepers(), copied ? 1 : 0);
+    if (!copied || !server) {
+        QTest::qWait(200);
+        QCOMPARE(notifications_->shown.size(), 0);
+        return;
+    }
+    QCOMPARE(notifications_->shown.size(), 1);
+    const auto& shown = notifications_->shown.first();
+    QCOMPARE(shown.appName, QString("Tinqua"));
+    QCOMPARE(shown.summary, QString("Color copied"));
+    QCOMPARE(shown.body, color + " is on the clipboard");
+    const auto picture = NotificationPicture::from(shown.hints.value("image-data"));
+    QCOMPARE(picture.signature, QString("(iiibiiay)"));
+    QVERIFY(picture.width > 0 && picture.width == picture.height);
+    QCOMPARE(picture.channels, 3);
+    QCOMPARE(picture.bitsPerSample, 8);
+    QVERIFY(!picture.hasAlpha);
+    QCOMPARE(picture.data.size(), picture.rowStride * picture.height);
+    QCOMPARE(picture.data.mid(picture.data.size() - 3), QByteArray("\x12\x34\x56"));
+}
+
+void tst_PickCommand::shellPipeEndsOnceThePickIsDone() {
+    // The shell waits for both ends of the pipe: the clipboard's keeper must hold neither.
+    QVERIFY(movePointerTo(kBlueSpot));
+    startPick({"--pick"}, R"("$0" "$@" 2>&1 | cat)");
+    QVERIFY(xdotool({"click", "1"}));
+    const Outcome outcome = finishPick();
+    QCOMPARE(outcome.exitCode, 0);
+    // Qt's own warnings come first.
+    QVERIFY2(outcome.out.endsWith("\n#123456\n") || outcome.out == "#123456\n",
+             qPrintable(outcome.out));
+    QCOMPARE(clipboardText(), QString("#123456"));
 }
 
 QTEST_MAIN(tst_PickCommand)

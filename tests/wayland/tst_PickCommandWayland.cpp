@@ -1,13 +1,18 @@
 // SPDX-FileCopyrightText: The Tinqua authors
 // SPDX-License-Identifier: MIT
 // "tinqua --pick" on weston: the real program asks the desktop portal (the
-// real frontend with the tests' backend) and prints its answer.
+// real frontend with the tests' backend) and prints its answer. Its output
+// is a pipe, where nobody reads: a notification names the colour too. The
+// clipboard is out of reach (Wayland gives it to a focused window only).
 
 #include "PortalBackendControl.h"
+#include "support/FakeNotificationServer.h"
 
 #include <QProcess>
 #include <QTest>
 
+using tinqua::test::FakeNotificationServer;
+using tinqua::test::NotificationPicture;
 using tinqua::test::PortalBackendControl;
 
 class tst_PickCommandWayland : public QObject {
@@ -16,11 +21,15 @@ private slots:
     void initTestCase();
     void printsThePortalsAnswer_data();
     void printsThePortalsAnswer();
+
+private:
+    FakeNotificationServer notifications_;
 };
 
 void tst_PickCommandWayland::initTestCase() {
     QVERIFY(!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
     QVERIFY(!qEnvironmentVariableIsEmpty("TINQUA_TEST_EMPTY_BUS"));
+    QVERIFY(notifications_.start());
 }
 
 void tst_PickCommandWayland::printsThePortalsAnswer_data() {
@@ -59,15 +68,31 @@ void tst_PickCommandWayland::printsThePortalsAnswer() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!portal)
         env.insert("DBUS_SESSION_BUS_ADDRESS", qEnvironmentVariable("TINQUA_TEST_EMPTY_BUS"));
+    notifications_.shown.clear();
     QProcess program;
     program.setProcessEnvironment(env);
     program.start(qEnvironmentVariable("TINQUA_EXECUTABLE"), {"--pick", "--format", format});
-    QVERIFY(program.waitForFinished(20000));
+    // The event loop runs meanwhile: the program waits for the notification server's answer.
+    QVERIFY(QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 20000));
     const QString error = QString::fromLocal8Bit(program.readAllStandardError());
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(QString::fromLocal8Bit(program.readAllStandardOutput()), out);
     QVERIFY2(program.exitCode() == exitCode, qPrintable(error));
     QVERIFY2(error.contains(err), qPrintable(error));
+
+    if (exitCode != 0) {
+        QTest::qWait(200);
+        QCOMPARE(notifications_.shown.size(), 0);
+        return;
+    }
+    QCOMPARE(notifications_.shown.size(), 1);
+    const auto& shown = notifications_.shown.first();
+    QCOMPARE(shown.summary, QString("Color picked"));
+    QCOMPARE(shown.body, out.trimmed());
+    const auto picture = NotificationPicture::from(shown.hints.value("image-data"));
+    QCOMPARE(picture.signature, QString("(iiibiiay)"));
+    QCOMPARE(picture.data.size(), picture.rowStride * picture.height);
+    QVERIFY(picture.data.size() > 0);
 }
 
 QTEST_GUILESS_MAIN(tst_PickCommandWayland)

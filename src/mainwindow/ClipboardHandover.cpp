@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
+#include "ClipboardHandover.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QTimer>
+
+namespace tinqua {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcClipboard, "tinqua.clipboard", QtWarningMsg)
+
+// A copy that has not taken the clipboard by then will not.
+constexpr int kHandoverTimeoutMs = 5000;
+
+} // namespace
+
+ClipboardHandover::ClipboardHandover(QObject* parent)
+    : QObject(parent), patience_(new QTimer(this)) {
+    patience_->setSingleShot(true);
+    patience_->setInterval(kHandoverTimeoutMs);
+    connect(patience_, &QTimer::timeout, this, [this] {
+        qCWarning(lcClipboard) << "the clipboard was not taken over; it empties when the pick ends";
+        finish(false);
+    });
+}
+
+void ClipboardHandover::start(const QString& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    // Own first: the copy's taking it away is the sign that it serves.
+    clipboard->setText(text, QClipboard::Clipboard);
+    if (!clipboard->ownsClipboard())
+        qCWarning(lcClipboard) << "the clipboard could not be taken";
+    connect(clipboard, &QClipboard::changed, this, [this, clipboard](QClipboard::Mode mode) {
+        if (mode == QClipboard::Clipboard && !clipboard->ownsClipboard())
+            finish(true);
+    });
+
+    QProcess copy;
+    copy.setProgram(QCoreApplication::applicationFilePath());
+    copy.setArguments({QStringLiteral("-platform"), QGuiApplication::platformName(),
+                       QStringLiteral("--serve-clipboard"), text});
+    // It must hold no pipe of ours open: a shell waits for a pipe's end.
+    copy.setStandardInputFile(QProcess::nullDevice());
+    copy.setStandardOutputFile(QProcess::nullDevice());
+    copy.setStandardErrorFile(QProcess::nullDevice());
+    if (!copy.startDetached()) {
+        qCWarning(lcClipboard) << "cannot start the copy that keeps the clipboard";
+        QMetaObject::invokeMethod(
+            this, [this] { finish(false); }, Qt::QueuedConnection);
+        return;
+    }
+    patience_->start();
+}
+
+void ClipboardHandover::finish(bool handedOver) {
+    if (finished_)
+        return;
+    finished_ = true;
+    patience_->stop();
+    emit finished(handedOver);
+}
+
+int serveClipboard(const QString& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(text, QClipboard::Clipboard);
+    if (!clipboard->ownsClipboard())
+        return 1;
+    QObject::connect(clipboard, &QClipboard::changed, [clipboard](QClipboard::Mode mode) {
+        if (mode == QClipboard::Clipboard && !clipboard->ownsClipboard())
+            QCoreApplication::quit();
+    });
+    return QCoreApplication::exec();
+}
+
+} // namespace tinqua
