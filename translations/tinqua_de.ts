@@ -499,7 +499,7 @@ Nimmt die genaue Farbe jedes Pixels auf dem Bildschirm auf und führt eine Farbc
     </message>
     <message>
         <source>Thanks for using Tinqua</source>
-        <translation>Danke, dass Sie Tinqua verwenden</translation>
+        <translation>Viel Freude mit Tinqua</translation>
     </message>
     <message>
         <source>About</source>
@@ -554,7 +554,7 @@ Nimmt die genaue Farbe jedes Pixels auf dem Bildschirm auf und führt eine Farbc
     </message>
     <message>
         <source>This application is being distributed as Donationware. If you like this application then please consider making a small donation to help support the future development of this and other applications.</source>
-        <translation>Diese Anwendung wird als Donationware verbreitet. Wenn sie Ihnen gefällt, denken Sie bitte über eine kleine Spende nach, um die künftige Entwicklung dieser und weiterer Anwendungen zu unterstützen.</translation>
+        <translation>Diese Anwendung ist Donationware. Wenn sie Ihnen gefällt, unterstützen Sie bitte mit einer kleinen Spende die weitere Entwicklung dieser und anderer Anwendungen.</translation>
     </message>
 </context>
 <context>

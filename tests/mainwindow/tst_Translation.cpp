@@ -5,6 +5,8 @@
 #include "MainWindowFixture.h"
 #include "mainwindow/CaptionFit.h"
 #include "shell/ProgramTranslation.h"
+#include "shell/frmAbout.h"
+#include "shell/frmDonation.h"
 #include "shell/frmSysTray.h"
 
 #include <QProcess>
@@ -41,7 +43,8 @@ private slots:
     void germanUnderAGermanLocale();
     void germanUnderAGermanLocale_data() { windowTexts_data(); }
     void followsTheDefaultLocale();
-    void germanCaptionsShowWhole();
+    void captionsShowWhole_data();
+    void captionsShowWhole();
     void commandLineHelp_data();
     void commandLineHelp();
 };
@@ -157,12 +160,29 @@ void tst_Translation::followsTheDefaultLocale() {
     QCOMPARE(english.ui().cmdClose->text(), QStringLiteral("Close"));
 }
 
-// Longer German captions still show whole in the controls' designed sizes.
-void tst_Translation::germanCaptionsShowWhole() {
-    ProgramTranslation::load(kGerman);
+// Longer German captions still show whole in the controls' designed sizes,
+// in the main window and in the about and donation windows.
+void tst_Translation::captionsShowWhole_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("C") << QLocale::c();
+    QTest::newRow("German") << kGerman;
+}
+
+void tst_Translation::captionsShowWhole() {
+    QFETCH(QLocale, locale);
+    ProgramTranslation::load(locale);
     MainWindowFixture f;
-    for (const QWidget* control : f.w().findChildren<QWidget*>()) {
-        QVERIFY2(CaptionFit::showsWhole(control), qPrintable(control->objectName()));
+    frmAbout::ShowAbout(false, &f.w());
+    frmDonation::ShowDonation(false, &f.w());
+    QCoreApplication::processEvents();
+    for (const char* name : {"frmTinqua", "frmAbout", "frmDonation"}) {
+        const auto* window = name == f.w().objectName() ? &f.w() : f.w().findChild<QWidget*>(name);
+        QVERIFY2(window && window->isVisible(), name);
+        for (const QWidget* control : window->findChildren<QWidget*>()) {
+            if (control->window() == window && control->isVisible())
+                QVERIFY2(CaptionFit::showsWhole(control),
+                         qPrintable(QStringLiteral("%1 in %2").arg(control->objectName(), name)));
+        }
     }
 }
 
