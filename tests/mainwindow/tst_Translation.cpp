@@ -43,8 +43,7 @@ private slots:
     void germanUnderAGermanLocale();
     void germanUnderAGermanLocale_data() { windowTexts_data(); }
     void followsTheDefaultLocale();
-    void captionsShowWhole_data();
-    void captionsShowWhole();
+    void germanCaptionsShowWhole();
     void commandLineHelp_data();
     void commandLineHelp();
 };
@@ -160,30 +159,37 @@ void tst_Translation::followsTheDefaultLocale() {
     QCOMPARE(english.ui().cmdClose->text(), QStringLiteral("Close"));
 }
 
-// Longer German captions still show whole in the controls' designed sizes,
-// in the main window and in the about and donation windows.
-void tst_Translation::captionsShowWhole_data() {
-    QTest::addColumn<QLocale>("locale");
-    QTest::newRow("C") << QLocale::c();
-    QTest::newRow("German") << kGerman;
-}
-
-void tst_Translation::captionsShowWhole() {
-    QFETCH(QLocale, locale);
+// The controls of the main, about and donation windows whose captions do not
+// show whole in the designed sizes ("window/control").
+static QStringList captionsCutOff(const QLocale& locale) {
     ProgramTranslation::load(locale);
     MainWindowFixture f;
     frmAbout::ShowAbout(false, &f.w());
     frmDonation::ShowDonation(false, &f.w());
     QCoreApplication::processEvents();
+    QStringList cut;
     for (const char* name : {"frmTinqua", "frmAbout", "frmDonation"}) {
         const auto* window = name == f.w().objectName() ? &f.w() : f.w().findChild<QWidget*>(name);
-        QVERIFY2(window && window->isVisible(), name);
-        for (const QWidget* control : window->findChildren<QWidget*>()) {
-            if (control->window() == window && control->isVisible())
-                QVERIFY2(CaptionFit::showsWhole(control),
-                         qPrintable(QStringLiteral("%1 in %2").arg(control->objectName(), name)));
+        if (!window || !window->isVisible()) {
+            cut << QStringLiteral("%1 not shown").arg(name);
+            continue;
         }
+        for (const QWidget* control : window->findChildren<QWidget*>())
+            if (control->window() == window && control->isVisible() &&
+                !CaptionFit::showsWhole(control))
+                cut << QStringLiteral("%1/%2").arg(name, control->objectName());
     }
+    return cut;
+}
+
+// Longer German captions show whole wherever the English ones do (a style's
+// wide button frames may cut even an English caption, as under Wine).
+void tst_Translation::germanCaptionsShowWhole() {
+    const QStringList english = captionsCutOff(QLocale::c());
+    QVERIFY2(!english.join(' ').contains(QLatin1String("not shown")),
+             qPrintable(english.join(' ')));
+    for (const QString& control : captionsCutOff(kGerman))
+        QVERIFY2(english.contains(control), qPrintable(control));
 }
 
 // The real program, started in a user's language: --help and its mistakes are
