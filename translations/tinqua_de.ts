@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>The form --pick prints the color in: %1 (default hex).</source>
-        <translation>Die Form, in der --pick die Farbe ausgibt: %1 (Standard: hex).</translation>
+        <translation>Das Format, in dem --pick die Farbe ausgibt: %1 (Standard: hex).</translation>
     </message>
     <message>
         <source>%1: %2
@@ -33,7 +33,7 @@ Try &apos;%1 --help&apos; for more information.
     </message>
     <message>
         <source>--pick takes no file.</source>
-        <translation>--pick nimmt keine Datei an.</translation>
+        <translation>--pick erwartet keine Datei.</translation>
     </message>
     <message>
         <source>Unknown format &apos;%1&apos;; the formats are %2.</source>
@@ -169,7 +169,7 @@ Nimmt die genaue Farbe jedes Pixels auf dem Bildschirm auf und führt eine Farbc
     </message>
     <message>
         <source>Change picker type</source>
-        <translation>Auswahlart wechseln</translation>
+        <translation>Auswahlwerkzeug wechseln</translation>
     </message>
     <message>
         <source>Drag the bullseye to pick color</source>
@@ -419,7 +419,7 @@ Nimmt die genaue Farbe jedes Pixels auf dem Bildschirm auf und führt eine Farbc
     </message>
     <message>
         <source>Change picker type</source>
-        <translation>Auswahlart wechseln</translation>
+        <translation>Auswahlwerkzeug wechseln</translation>
     </message>
     <message>
         <source>Pick a color from the screen</source>
@@ -476,7 +476,7 @@ Nimmt die genaue Farbe jedes Pixels auf dem Bildschirm auf und führt eine Farbc
     </message>
     <message>
         <source>fail</source>
-        <translation>ungenügend</translation>
+        <translation>nicht bestanden</translation>
     </message>
     <message>
         <source>%1 on white (%2) / %3 on black (%4)</source>
@@ -732,7 +732,7 @@ Nimmt die genaue Farbe jedes Pixels auf dem Bildschirm auf und führt eine Farbc
     </message>
     <message>
         <source>Grey scale</source>
-        <translation>Graustufe</translation>
+        <translation>Graustufen</translation>
     </message>
     <message>
         <source>Complimentary color</source>

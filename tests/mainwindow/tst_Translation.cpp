@@ -92,7 +92,7 @@ void tst_Translation::windowTexts_data() {
     row("optB", "text", "B:");
     row("optH", "toolTip", "Hue", "Farbton");
     row("cbFullSync", "text", "Active Sync", "Live-Abgleich");
-    row("UpDown1", "toolTip", "Change picker type", "Auswahlart wechseln");
+    row("UpDown1", "toolTip", "Change picker type", "Auswahlwerkzeug wechseln");
     row("imgTarget", "toolTip", "Drag the bullseye to pick color");
     row("imgCross", "toolTip", "Drag the bullseye to pick color");
     row("Label9", "text", "Drag target icon over desired color", "Zielsymbol auf die Farbe ziehen");
@@ -204,7 +204,7 @@ void tst_Translation::commandLineHelp_data() {
     QTest::newRow("German mistake")
         << QStringList{"LANGUAGE=de", "LC_ALL=", "LANG=de_DE.UTF-8"}
         << QStringList{"--pick", "file"}
-        << QStringLiteral("tinqua: --pick nimmt keine Datei an.\n"
+        << QStringLiteral("tinqua: --pick erwartet keine Datei.\n"
                           "\u201etinqua --help\u201c liefert weitere Informationen.\n");
     QTest::newRow("C help") << QStringList{"LANGUAGE=", "LC_ALL=C"} << QStringList{"--help"}
                             << QStringLiteral("Usage: tinqua [options] [file]\n");
