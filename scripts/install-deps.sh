@@ -6,7 +6,7 @@
 
 TINQUA_PACKAGES=(
     g++ make cmake pkgconf
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-tools-dev qt6-l10n-tools
     libx11-dev libxcb1-dev libxext-dev libxtst-dev libxfixes-dev
     libbenchmark-dev fonts-dejavu-core
     clang libclang-rt-14-dev

@@ -22,9 +22,12 @@ struct Item {
 // They continue the numbering of the four classic items (mnuCopyas_0..3).
 constexpr int kFirstIndex = 4;
 constexpr std::array<Item, 3> kItems{{
-    {"CSS RGB (rgb(# # #))", ColorFormats::Format::Rgb},
-    {"CSS HSL (hsl(# #% #%))", ColorFormats::Format::Hsl},
-    {"CSS OKLCH (oklch(#% # #))", ColorFormats::Format::Oklch},
+    {QT_TRANSLATE_NOOP("tinqua::history::CssCopyItems", "CSS RGB (rgb(# # #))"),
+     ColorFormats::Format::Rgb},
+    {QT_TRANSLATE_NOOP("tinqua::history::CssCopyItems", "CSS HSL (hsl(# #% #%))"),
+     ColorFormats::Format::Hsl},
+    {QT_TRANSLATE_NOOP("tinqua::history::CssCopyItems", "CSS OKLCH (oklch(#% # #))"),
+     ColorFormats::Format::Oklch},
 }};
 
 } // namespace
@@ -33,7 +36,7 @@ CssCopyItems::CssCopyItems(QMenu* copyAsMenu, OwnerDrawComboList* list, QObject*
     : QObject(parent), list_(list) {
     copyAsMenu->addSeparator();
     for (std::size_t i = 0; i < kItems.size(); ++i) {
-        QAction* item = copyAsMenu->addAction(QString::fromLatin1(kItems[i].caption));
+        QAction* item = copyAsMenu->addAction(tr(kItems[i].caption));
         item->setObjectName(QStringLiteral("mnuCopyas_%1").arg(kFirstIndex + int(i)));
         connect(item, &QAction::triggered, this, [this, i] { copy(int(i)); });
         items_[i] = item;

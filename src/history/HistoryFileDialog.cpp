@@ -7,9 +7,9 @@
 namespace tinqua::history {
 
 void HistoryFileDialog::prepare(clsCommonDialog& dialog, Purpose purpose) {
-    dialog.setDialogTitle(kTitle);
+    dialog.setDialogTitle(title());
     dialog.setDefaultExt(kDefaultExt);
-    dialog.setFilter(kFilter);
+    dialog.setFilter(filter());
     dialog.setFlags(purpose == Purpose::Export ? kExportFlags : kImportFlags);
 }
 

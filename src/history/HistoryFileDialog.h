@@ -4,6 +4,7 @@
 // Asks for a history file to export to or import from, with the dialog
 // settings both routines share.
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -15,11 +16,14 @@ namespace tinqua::history {
 class clsCommonDialog;
 
 class HistoryFileDialog {
+    Q_DECLARE_TR_FUNCTIONS(HistoryFileDialog)
+
 public:
     enum class Purpose { Export, Import };
 
-    static inline const QString kTitle = QStringLiteral("Select a file: ");
-    static inline const QString kFilter = QStringLiteral("Color History Files (*.tqc)|*.tqc");
+    // In the user's language, so read when a dialog opens.
+    static QString title() { return tr("Select a file: "); }
+    static QString filter() { return tr("Color History Files") + QStringLiteral(" (*.tqc)|*.tqc"); }
     static inline const QString kDefaultExt = QStringLiteral("tqc");
     static constexpr std::int32_t kExportFlags =
         0x80006; // explorer, overwrite prompt, hide read-only

@@ -226,14 +226,15 @@ void HistoryList::SaveHistoryOnExit(const QString& automaticFile, const QString&
     }
     QWidget* window = ui_.odcColors->window();
     if (fallback.isEmpty()) {
-        platform::showProgramMessage(window, "The color history could not be saved to \"" +
-                                                 automaticFile + "\".");
+        platform::showProgramMessage(
+            window, tr("The color history could not be saved to \"%1\".").arg(automaticFile));
         return;
     }
     qCWarning(platform::historyLog, "saved the history to %s instead", qPrintable(fallback));
-    platform::showProgramMessage(window, "The color history could not be saved to \"" +
-                                             automaticFile + "\". It was saved to \"" + fallback +
-                                             "\" instead.");
+    platform::showProgramMessage(
+        window,
+        tr("The color history could not be saved to \"%1\". It was saved to \"%2\" instead.")
+            .arg(automaticFile, fallback));
 }
 
 void HistoryList::odcColors_DblClick() {

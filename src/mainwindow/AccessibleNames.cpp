@@ -29,9 +29,15 @@ QString hexOf(ColorRef color) {
 }
 
 // What each scheme swatch of the row shows, left to right.
-const char* const kSchemeNames[] = {"Selected color",   "Darker",          "Lighter",
-                                    "Much darker",      "Darker inverted", "Much lighter inverted",
-                                    "Lighter inverted", "Inverted"};
+const char* const kSchemeNames[] = {
+    QT_TRANSLATE_NOOP("tinqua::AccessibleNames", "Selected color"),
+    QT_TRANSLATE_NOOP("tinqua::AccessibleNames", "Darker"),
+    QT_TRANSLATE_NOOP("tinqua::AccessibleNames", "Lighter"),
+    QT_TRANSLATE_NOOP("tinqua::AccessibleNames", "Much darker"),
+    QT_TRANSLATE_NOOP("tinqua::AccessibleNames", "Darker inverted"),
+    QT_TRANSLATE_NOOP("tinqua::AccessibleNames", "Much lighter inverted"),
+    QT_TRANSLATE_NOOP("tinqua::AccessibleNames", "Lighter inverted"),
+    QT_TRANSLATE_NOOP("tinqua::AccessibleNames", "Inverted")};
 
 // The focus leaves a control that went out of sight for the next one that takes it.
 void moveFocusOn(QWidget* from) {
@@ -86,11 +92,18 @@ void AccessibleNames::nameControls() {
     MainWindowControls& ui = window_.ui;
     // Each box by its full name: "B:" is Brightness beside txtH's column and
     // Blue beside the RGB boxes.
-    const QPair<QLineEdit*, const char*> boxes[] = {
-        {ui.txtH, "Hue"},     {ui.txtS, "Saturation"},          {ui.txtB, "Brightness"},
-        {ui.txtRed, "Red"},   {ui.txtGreen, "Green"},           {ui.txtBlue, "Blue"},
-        {ui.txtCyan, "Cyan"}, {ui.txtMagenta, "Magenta"},       {ui.txtYellow, "Yellow"},
-        {ui.txtK, "Black"},   {ui.txtColorHexRGB, "Hex color"}, {ui.txtColor, "Color value"}};
+    const QPair<QLineEdit*, const char*> boxes[] = {{ui.txtH, QT_TR_NOOP("Hue")},
+                                                    {ui.txtS, QT_TR_NOOP("Saturation")},
+                                                    {ui.txtB, QT_TR_NOOP("Brightness")},
+                                                    {ui.txtRed, QT_TR_NOOP("Red")},
+                                                    {ui.txtGreen, QT_TR_NOOP("Green")},
+                                                    {ui.txtBlue, QT_TR_NOOP("Blue")},
+                                                    {ui.txtCyan, QT_TR_NOOP("Cyan")},
+                                                    {ui.txtMagenta, QT_TR_NOOP("Magenta")},
+                                                    {ui.txtYellow, QT_TR_NOOP("Yellow")},
+                                                    {ui.txtK, QT_TR_NOOP("Black")},
+                                                    {ui.txtColorHexRGB, QT_TR_NOOP("Hex color")},
+                                                    {ui.txtColor, QT_TR_NOOP("Color value")}};
     for (const auto& [box, name] : boxes)
         box->setAccessibleName(tr(name));
     // The labels also give the labelled-by relation.

@@ -25,9 +25,6 @@ namespace tinqua {
 
 namespace {
 
-const QString kRedMessage = QStringLiteral("Enter an Integer between 0 and 255.");
-const QString kChannelMessage = QStringLiteral("Enter a value between 0 and 255");
-
 std::string toStd(const QString& text) {
     return text.toStdString();
 }
@@ -63,12 +60,14 @@ void setTextColor(QLineEdit* box, const QColor& color) {
 ColorBoxes::ColorBoxes(frmTinqua& window)
     : QObject(&window), window_(window), validation_(new platform::ValidatedBoxes(&window, this)) {
     auto& ui = window_.ui;
+    const QString redMessage = tr("Enter an Integer between 0 and 255.");
+    const QString channelMessage = tr("Enter a value between 0 and 255");
     // Before this object's own filter, which therefore sees every key first.
-    validation_->addBox(ui.txtRed, {255, kRedMessage});
-    validation_->addBox(ui.txtGreen, {255, kChannelMessage});
-    validation_->addBox(ui.txtBlue, {255, kChannelMessage});
+    validation_->addBox(ui.txtRed, {255, redMessage});
+    validation_->addBox(ui.txtGreen, {255, channelMessage});
+    validation_->addBox(ui.txtBlue, {255, channelMessage});
     // Read-only: its own filter below, and the program's values stand as written.
-    validation_->addBox(ui.txtK, {255, kRedMessage, false, false});
+    validation_->addBox(ui.txtK, {255, redMessage, false, false});
     connect(ui.txtRed, &QLineEdit::textChanged, this, &ColorBoxes::txtRed_Change);
     connect(ui.txtGreen, &QLineEdit::textChanged, this, &ColorBoxes::txtGreen_Change);
     connect(ui.txtBlue, &QLineEdit::textChanged, this, &ColorBoxes::txtBlue_Change);

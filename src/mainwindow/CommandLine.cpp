@@ -4,39 +4,42 @@
 
 #include "modMain.h"
 #include "platform/ProgramInfo.h"
+#include "shell/ProgramTranslation.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 
 namespace tinqua {
 
 namespace {
 
+// The command line is read before the application object exists.
+using ProgramTranslation::translate;
+
 // Every option of the program is declared here; the parser does the rest.
 struct Options {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Displays this help and exits.")};
+                            translate("CommandLine", "Displays this help and exits.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Displays version information and exits.")};
+                               translate("CommandLine", "Displays version information and exits.")};
     QCommandLineOption pick{
         QStringLiteral("pick"),
-        QStringLiteral("Picks one color from the screen without the main window and prints it: "
-                       "click or press Return to take the color under the pointer, arrow keys "
-                       "move the pointer by a pixel (Shift: ten), Escape or a right click "
-                       "cancels. Exits 0 after a pick, 1 when cancelled, 3 when no pick is "
-                       "possible.")};
+        translate("CommandLine",
+                  "Picks one color from the screen without the main window and prints it: "
+                  "click or press Return to take the color under the pointer, arrow keys "
+                  "move the pointer by a pixel (Shift: ten), Escape or a right click "
+                  "cancels. Exits 0 after a pick, 1 when cancelled, 3 when no pick is "
+                  "possible.")};
     QCommandLineOption format{
         QStringLiteral("format"),
-        QStringLiteral("The form --pick prints the color in: %1 (default hex).")
+        translate("CommandLine", "The form --pick prints the color in: %1 (default hex).")
             .arg(QString::fromStdString(ColorFormats::formatNames())),
         QStringLiteral("format")};
     QCommandLineOption copy{
         QStringLiteral("copy"),
-        QCoreApplication::translate(
-            "CommandLine",
-            "With --pick: also puts the color on the clipboard, where it stays after the "
-            "program ends, and names it in a desktop notification. Done without this option "
-            "when the standard output is not a terminal.")};
+        translate("CommandLine",
+                  "With --pick: also puts the color on the clipboard, where it stays after the "
+                  "program ends, and names it in a desktop notification. Done without this option "
+                  "when the standard output is not a terminal.")};
     // The detached copy of the program that keeps a picked colour on the clipboard.
     QCommandLineOption serveClipboard = hidden(
         QCommandLineOption{QStringLiteral("serve-clipboard"), QString(), QStringLiteral("text")});
@@ -56,8 +59,8 @@ CommandLineResult usageError(const QString& programName, const QString& message)
     CommandLineResult result;
     result.action = CommandLineResult::Action::Fail;
     result.failsAlone = true;
-    result.error =
-        QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(programName, message);
+    result.error = translate("CommandLine", "%1: %2\nTry '%1 --help' for more information.\n")
+                       .arg(programName, message);
     return result;
 }
 
@@ -66,12 +69,11 @@ CommandLineResult pickCommand(const QCommandLineParser& parser, const Options& o
     if (!parser.isSet(options.pick)) {
         const QString alone =
             parser.isSet(options.format) ? QStringLiteral("--format") : QStringLiteral("--copy");
-        return usageError(
-            programName,
-            QCoreApplication::translate("CommandLine", "%1 is used with --pick only.").arg(alone));
+        return usageError(programName,
+                          translate("CommandLine", "%1 is used with --pick only.").arg(alone));
     }
     if (!parser.positionalArguments().isEmpty())
-        return usageError(programName, QStringLiteral("--pick takes no file."));
+        return usageError(programName, translate("CommandLine", "--pick takes no file."));
     CommandLineResult result;
     result.pick = true;
     result.copy = parser.isSet(options.copy);
@@ -80,7 +82,7 @@ CommandLineResult pickCommand(const QCommandLineParser& parser, const Options& o
         const auto format = ColorFormats::formatFromName(name.toStdString());
         if (!format) {
             return usageError(programName,
-                              QStringLiteral("Unknown format '%1'; the formats are %2.")
+                              translate("CommandLine", "Unknown format '%1'; the formats are %2.")
                                   .arg(name, QString::fromStdString(ColorFormats::formatNames())));
         }
         result.format = *format;
@@ -143,22 +145,24 @@ QStringList withoutToolkitOptions(const QStringList& arguments) {
 
 CommandLineResult parseCommandLine(const QStringList& arguments, const QString& programName) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Tinqua - Pixel Color Selector\n"
-        "Picks the exact color of any pixel on the screen and keeps a color history."));
+    parser.setApplicationDescription(
+        translate("CommandLine",
+                  "Tinqua - Pixel Color Selector\n"
+                  "Picks the exact color of any pixel on the screen and keeps a color history."));
     const Options options;
     options.addTo(parser);
     parser.addPositionalArgument(
         QStringLiteral("file"),
-        QStringLiteral("A color history file (*.tqc) to import at start-up. The whole "
-                       "command line, double quotes removed, is its name; put -- before a "
-                       "name that begins with a dash."),
-        QStringLiteral("[file]"));
+        translate("CommandLine",
+                  "A color history file (*.tqc) to import at start-up. The whole "
+                  "command line, double quotes removed, is its name; put -- before a "
+                  "name that begins with a dash."),
+        translate("CommandLine", "[file]"));
 
     CommandLineResult result;
     if (!parser.parse(QStringList{programName} + arguments)) {
         result.action = CommandLineResult::Action::Fail;
-        result.error = QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
+        result.error = translate("CommandLine", "%1: %2\nTry '%1 --help' for more information.\n")
                            .arg(programName, parser.errorText());
         return result;
     }
@@ -167,7 +171,13 @@ CommandLineResult parseCommandLine(const QStringList& arguments, const QString& 
         // The parser names the program only once an application object exists.
         QString text = parser.helpText();
         text.replace(0, text.indexOf('\n'),
-                     QStringLiteral("Usage: %1 [options] [file]").arg(programName));
+                     translate("CommandLine", "Usage: %1 [options] [file]").arg(programName));
+        // The parser's own headings, which Qt translates only once the application exists.
+        for (const char* heading : {QT_TRANSLATE_NOOP("CommandLine", "Options:"),
+                                    QT_TRANSLATE_NOOP("CommandLine", "Arguments:")}) {
+            const QString line = u'\n' + QLatin1String(heading) + u'\n';
+            text.replace(line, u'\n' + translate("CommandLine", heading) + u'\n');
+        }
         result.output = text;
         return result;
     }

@@ -8,6 +8,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStringList>
 
 #include <utility>
 
@@ -18,11 +19,13 @@ KeyboardCommands::KeyboardCommands(frmTinqua& window) : QObject(&window), window
 }
 
 QString KeyboardCommands::tipsText() {
-    return QStringLiteral("- Right click on the history window for a context menu\r\n"
-                          "- Hold the CTRL key when selecting a color to copy the HEX value to the "
-                          "clipboard\r\n"
-                          "- Double click a color in the history to set the color\r\n"
-                          "- Double click a color in the color scheme to set the color");
+    // Line by line, so that a translation keeps the line breaks.
+    return QStringList{tr("- Right click on the history window for a context menu"),
+                       tr("- Hold the CTRL key when selecting a color to copy the HEX value to "
+                          "the clipboard"),
+                       tr("- Double click a color in the history to set the color"),
+                       tr("- Double click a color in the color scheme to set the color")}
+        .join(QStringLiteral("\r\n"));
 }
 
 bool KeyboardCommands::passingUp(QObject* receiver, const QKeyEvent* event) const {

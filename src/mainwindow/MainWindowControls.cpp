@@ -102,17 +102,17 @@ MainWindowControls::MainWindowControls(QWidget* window) {
     lblSelColor->setPalette(swatch);
     lblSelColor->setFrameShape(QFrame::Box);
     cmdHistoryAdd = place(new QPushButton(">>", window), "cmdHistoryAdd", {4470, 690, 495, 255});
-    cmdHistoryAdd->setToolTip("Add to history");
+    cmdHistoryAdd->setToolTip(tr("Add to history"));
     odcColors =
         place(new history::OwnerDrawComboList(window), "odcColors", {5040, 120, 2055, 1785});
-    odcColors->setToolTip("Right-click for Options / Double-click to set color");
+    odcColors->setToolTip(tr("Right-click for Options / Double-click to set color"));
 
     // Colour boxes.
     Frame2 = plainFrame(window, "Frame2", {4560, 2040, 2535, 1395});
     // Three digits, like the RGB boxes: a fourth is refused.
-    txtH = textBox(Frame2, "txtH", {480, 0, 405, 285}, "0", "Hue", 3);
-    txtS = textBox(Frame2, "txtS", {480, 360, 405, 285}, "100", "Saturation", 3);
-    txtB = textBox(Frame2, "txtB", {480, 720, 405, 285}, "100", "Brightness", 3);
+    txtH = textBox(Frame2, "txtH", {480, 0, 405, 285}, "0", tr("Hue"), 3);
+    txtS = textBox(Frame2, "txtS", {480, 360, 405, 285}, "100", tr("Saturation"), 3);
+    txtB = textBox(Frame2, "txtB", {480, 720, 405, 285}, "100", tr("Brightness"), 3);
     lblH = label(Frame2, "lblH", {900, 30, 105, 165}, QString::fromUtf8("\u00b0"));
     lblS = label(Frame2, "lblS", {900, 390, 165, 195}, "%");
     lblBB = label(Frame2, "lblBB", {900, 750, 195, 255}, "%");
@@ -125,34 +125,35 @@ MainWindowControls::MainWindowControls(QWidget* window) {
         units.setFamilies(unitsFamilies);
         unit->setFont(units);
     }
-    txtRed = textBox(Frame2, "txtRed", {1320, 0, 405, 285}, "255", "Red", 3);
-    txtGreen = textBox(Frame2, "txtGreen", {1320, 360, 405, 285}, "0", "Green", 3);
-    txtBlue = textBox(Frame2, "txtBlue", {1320, 720, 405, 285}, "0", "Blue", 3);
-    lblR = label(Frame2, "lblR", {1140, 60, 195, 225}, "R:", "Red");
-    lblG = label(Frame2, "lblG", {1140, 405, 225, 225}, "G:", "Green");
-    lblB = label(Frame2, "lblB", {1140, 750, 195, 225}, "B:", "Blue");
-    txtCyan = textBox(Frame2, "txtCyan", {2070, -15, 405, 285}, "0", "Cyan", 3);
-    txtMagenta = textBox(Frame2, "txtMagenta", {2070, 345, 405, 285}, "100", "Magenta", 3);
-    txtYellow = textBox(Frame2, "txtYellow", {2070, 705, 405, 285}, "100", "Yellow", 3);
-    txtK = textBox(Frame2, "txtK", {2070, 1065, 405, 285}, "100", "K", 3);
+    txtRed = textBox(Frame2, "txtRed", {1320, 0, 405, 285}, "255", tr("Red"), 3);
+    txtGreen = textBox(Frame2, "txtGreen", {1320, 360, 405, 285}, "0", tr("Green"), 3);
+    txtBlue = textBox(Frame2, "txtBlue", {1320, 720, 405, 285}, "0", tr("Blue"), 3);
+    lblR = label(Frame2, "lblR", {1140, 60, 195, 225}, tr("R:"), tr("Red"));
+    lblG = label(Frame2, "lblG", {1140, 405, 225, 225}, tr("G:"), tr("Green"));
+    lblB = label(Frame2, "lblB", {1140, 750, 195, 225}, tr("B:"), tr("Blue"));
+    txtCyan = textBox(Frame2, "txtCyan", {2070, -15, 405, 285}, "0", tr("Cyan"), 3);
+    txtMagenta = textBox(Frame2, "txtMagenta", {2070, 345, 405, 285}, "100", tr("Magenta"), 3);
+    txtYellow = textBox(Frame2, "txtYellow", {2070, 705, 405, 285}, "100", tr("Yellow"), 3);
+    txtK = textBox(Frame2, "txtK", {2070, 1065, 405, 285}, "100", tr("K"), 3);
     for (QLineEdit* box : {txtCyan, txtMagenta, txtYellow, txtK})
         box->setReadOnly(true);
-    Label4 = label(Frame2, "Label4", {1845, 30, 240, 240}, "C:");
-    Label5 = label(Frame2, "Label5", {1845, 390, 240, 195}, "M:");
-    Label6 = label(Frame2, "Label6", {1845, 750, 240, 195}, "Y:");
-    Label7 = label(Frame2, "Label7", {1845, 1110, 240, 195}, "K:");
+    Label4 = label(Frame2, "Label4", {1845, 30, 240, 240}, tr("C:"));
+    Label5 = label(Frame2, "Label5", {1845, 390, 240, 195}, tr("M:"));
+    Label6 = label(Frame2, "Label6", {1845, 750, 240, 195}, tr("Y:"));
+    Label7 = label(Frame2, "Label7", {1845, 1110, 240, 195}, tr("K:"));
     Picture1 = place(new QWidget(Frame2), "Picture1", {0, 50, 495, 1095});
-    optH = place(new QRadioButton("H:", Picture1), "optH", {0, 0, 475, 255});
-    optS = place(new QRadioButton("S:", Picture1), "optS", {0, 345, 465, 255});
-    optB = place(new QRadioButton("B:", Picture1), "optB", {0, 690, 495, 255});
-    optH->setToolTip("Hue");
-    optS->setToolTip("Saturation");
-    optB->setToolTip("Brightness");
-    cbFullSync = place(new QCheckBox("Active Sync", Frame2), "cbFullSync", {0, 1080, 1650, 195});
+    optH = place(new QRadioButton(tr("H:"), Picture1), "optH", {0, 0, 475, 255});
+    optS = place(new QRadioButton(tr("S:"), Picture1), "optS", {0, 345, 465, 255});
+    optB = place(new QRadioButton(tr("B:"), Picture1), "optB", {0, 690, 495, 255});
+    optH->setToolTip(tr("Hue"));
+    optS->setToolTip(tr("Saturation"));
+    optB->setToolTip(tr("Brightness"));
+    cbFullSync =
+        place(new QCheckBox(tr("Active Sync"), Frame2), "cbFullSync", {0, 1080, 1650, 195});
 
     // Drag tools.
     UpDown1 = place(new sampling::UpDownControl(window), "UpDown1", {4560, 3480, 360, 510});
-    UpDown1->setToolTip("Change picker type");
+    UpDown1->setToolTip(tr("Change picker type"));
     // Two tools to choose from; the target is the one designed to show.
     UpDown1->setRange(1, 2);
     frTarget = plainFrame(window, "frTarget", {5040, 3480, 540, 585});
@@ -160,11 +161,11 @@ MainWindowControls::MainWindowControls(QWidget* window) {
     shpTarget = filledShape(frTarget, "shpTarget", {0, 0, 510, 510}, Qt::white);
     shpCross = filledShape(frCross, "shpCross", {0, 0, 510, 510}, Qt::white);
     imgTarget = image(frTarget, "imgTarget", {0, 0, 510, 510}, sampling::targetToolPixmap(),
-                      "Drag the bullseye to pick color");
+                      tr("Drag the bullseye to pick color"));
     imgCross = image(frCross, "imgCross", {0, 0, 510, 510}, sampling::crossToolPixmap(),
-                     "Drag the bullseye to pick color");
+                     tr("Drag the bullseye to pick color"));
     Label9 =
-        label(window, "Label9", {5760, 3540, 1335, 375}, "Drag target icon over desired color");
+        label(window, "Label9", {5760, 3540, 1335, 375}, tr("Drag target icon over desired color"));
     Label9->setWordWrap(true);
     QFont smaller = Label9->font();
     smaller.setPixelSize(10);
@@ -173,25 +174,25 @@ MainWindowControls::MainWindowControls(QWidget* window) {
     Label9->setFont(smallest);
 
     // Bottom row.
-    chkWeb = place(new QCheckBox("Only web colors", window), "chkWeb", {120, 4080, 1485, 195});
+    chkWeb = place(new QCheckBox(tr("Only web colors"), window), "chkWeb", {120, 4080, 1485, 195});
     chkWeb->setFont(smaller);
-    Label10 = label(window, "Label10", {2280, 4110, 555, 225}, "Hex:  #");
+    Label10 = label(window, "Label10", {2280, 4110, 555, 225}, tr("Hex:  #"));
     txtColorHexRGB = textBox(window, "txtColorHexRGB", {2880, 4080, 705, 285}, "FF0000", {}, 6);
-    lblCopy = label(window, "lblCopy", {3720, 4080, 375, 255}, "copy");
+    lblCopy = label(window, "lblCopy", {3720, 4080, 375, 255}, tr("copy"));
     QPalette blue = lblCopy->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
     lblCopy->setPalette(blue);
     lblCopy->setCursor(Qt::PointingHandCursor);
     cmdColorScheme =
-        place(new QPushButton("Scheme", window), "cmdColorScheme", {4320, 4080, 735, 300});
-    cmdColorScheme->setToolTip("Display Color Scheme");
+        place(new QPushButton(tr("Scheme"), window), "cmdColorScheme", {4320, 4080, 735, 300});
+    cmdColorScheme->setToolTip(tr("Display Color Scheme"));
     cmdColorScheme->setIcon(ShellPictures::programIcon());
     cmdColorScheme->setIconSize(QSize(12, 12));
-    cmdAbout = place(new QPushButton("About", window), "cmdAbout", {5280, 4080, 855, 300});
-    cmdClose = place(new QPushButton("Close", window), "cmdClose", {6240, 4080, 855, 300});
+    cmdAbout = place(new QPushButton(tr("About"), window), "cmdAbout", {5280, 4080, 855, 300});
+    cmdClose = place(new QPushButton(tr("Close"), window), "cmdClose", {6240, 4080, 855, 300});
 
     // Scheme row.
-    Frame1 = place(new QGroupBox("  Color Scheme", window), "Frame1", {-120, 4500, 8055, 1095});
+    Frame1 = place(new QGroupBox(tr("  Color Scheme"), window), "Frame1", {-120, 4500, 8055, 1095});
     for (int i = 0; i < 8; ++i) {
         const QByteArray name = "picColorScheme_" + QByteArray::number(i);
         picColorScheme[static_cast<std::size_t>(i)] =
@@ -201,13 +202,13 @@ MainWindowControls::MainWindowControls(QWidget* window) {
         box->setFrameShape(QFrame::Panel);
         box->setFrameShadow(QFrame::Sunken);
     }
-    picColorScheme[0]->setToolTip("Selected Color");
-    picColorScheme[7]->setToolTip("Inverted Color");
+    picColorScheme[0]->setToolTip(tr("Selected Color"));
+    picColorScheme[7]->setToolTip(tr("Inverted Color"));
     cmdLaunch = place(new QPushButton(">", Frame1), "cmdLaunch", {7080, 120, 135, 735});
 
     // Holders, below the visible area.
     txtColor = textBox(window, "txtColor", {2040, 6360, 825, 285}, "16777215", {}, 0);
-    Label8 = label(window, "Label8", {1320, 6360, 495, 195}, "Long:");
+    Label8 = label(window, "Label8", {1320, 6360, 495, 195}, tr("Long:"));
     imgIcon[0] =
         image(window, "imgIcon_0", {120, 6240, 480, 480}, ShellPictures::programIcon().pixmap(32));
     imgDummy = image(window, "imgDummy", {720, 5760, 480, 480}, sampling::targetToolPixmap());
@@ -216,34 +217,36 @@ MainWindowControls::MainWindowControls(QWidget* window) {
     Frame3 = plainFrame(window, "Frame3", {3600, 6000, 540, 585});
     shpPicker = filledShape(Frame3, "shpPicker", {0, 0, 510, 510}, Qt::white);
     imgPicker = image(Frame3, "imgPicker", {0, 0, 510, 510}, sampling::targetToolPixmap(),
-                      "Drag the bullseye to pick color");
+                      tr("Drag the bullseye to pick color"));
     imgDummyPicker =
         image(window, "imgDummyPicker", {2400, 5760, 240, 240}, sampling::targetToolPixmap());
 
     // Popup menu.
-    mnuPopUp = new QMenu("PopupMenu", window);
+    mnuPopUp = new QMenu(tr("PopupMenu"), window);
     mnuPopUp->setObjectName("mnuPopUp");
-    mnuExport = menuItem(mnuPopUp, "mnuExport", "Export History", "Ctrl+S", true);
-    mnuImport = menuItem(mnuPopUp, "mnuImport", "Import History", "Ctrl+O", true);
+    mnuExport = menuItem(mnuPopUp, "mnuExport", tr("Export History"), tr("Ctrl+S"), true);
+    mnuImport = menuItem(mnuPopUp, "mnuImport", tr("Import History"), tr("Ctrl+O"), true);
     mnuPopUp->addSeparator();
-    mnuSetColor = menuItem(mnuPopUp, "mnuSetColor", "Set Color", "Ctrl+P", false);
-    mnuDeleteHistoryItem = menuItem(mnuPopUp, "mnuDeleteHistoryItem", "Delete Color", "Del", false);
-    mnuClearHistory = menuItem(mnuPopUp, "mnuClearHistory", "Clear History", {}, true);
+    mnuSetColor = menuItem(mnuPopUp, "mnuSetColor", tr("Set Color"), tr("Ctrl+P"), false);
+    mnuDeleteHistoryItem =
+        menuItem(mnuPopUp, "mnuDeleteHistoryItem", tr("Delete Color"), tr("Del"), false);
+    mnuClearHistory = menuItem(mnuPopUp, "mnuClearHistory", tr("Clear History"), {}, true);
     mnuPopUp->addSeparator();
     mnuColorScheme =
-        menuItem(mnuPopUp, "mnuColorScheme", "Launch Remote Color Scheme", "Ctrl+Q", false);
+        menuItem(mnuPopUp, "mnuColorScheme", tr("Launch Remote Color Scheme"), tr("Ctrl+Q"), false);
     mnuPopUp->addSeparator();
-    mnuCopyasmain = mnuPopUp->addMenu("Copy As...");
+    mnuCopyasmain = mnuPopUp->addMenu(tr("Copy As..."));
     mnuCopyasmain->setObjectName("mnuCopyasmain");
-    const char* copyCaptions[] = {"Standard Hex Format (#RRGGBB)", "Inverted Hex Format (BBGGRR)",
-                                  "RGB (#, #, #)", "Long Value (#)"};
+    const char* copyCaptions[] = {QT_TR_NOOP("Standard Hex Format (#RRGGBB)"),
+                                  QT_TR_NOOP("Inverted Hex Format (BBGGRR)"),
+                                  QT_TR_NOOP("RGB (#, #, #)"), QT_TR_NOOP("Long Value (#)")};
     for (int i = 0; i < 4; ++i) {
         const QByteArray name = "mnuCopyas_" + QByteArray::number(i);
         mnuCopyas[static_cast<std::size_t>(i)] =
-            menuItem(mnuCopyasmain, name.constData(), copyCaptions[i], {}, true);
+            menuItem(mnuCopyasmain, name.constData(), tr(copyCaptions[i]), {}, true);
     }
     mnuPopUp->addSeparator();
-    mnuAutoSave = menuItem(mnuPopUp, "mnuAutoSave", "Save History on Exit", {}, true);
+    mnuAutoSave = menuItem(mnuPopUp, "mnuAutoSave", tr("Save History on Exit"), {}, true);
     mnuAutoSave->setCheckable(true);
 
     invisibleCursor = makeInvisibleCursor();

@@ -4,6 +4,7 @@
 // Every control of the main window, created in its designed place with its
 // design caption, text and tool tip. Behaviour belongs to the subsystems.
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <array>
 
@@ -29,6 +30,9 @@ class UpDownControl;
 }
 
 struct MainWindowControls {
+    Q_DECLARE_TR_FUNCTIONS(MainWindowControls)
+
+public:
     // Creates the controls as children of window.
     explicit MainWindowControls(QWidget* window);
 

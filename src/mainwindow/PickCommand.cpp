@@ -7,6 +7,7 @@
 #include "platform/StandardOutput.h"
 #include "platform/SwatchColor.h"
 #include "sampling/OneShotPick.h"
+#include "shell/ProgramTranslation.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -59,8 +60,10 @@ bool windowSystemForPick() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         if (!qEnvironmentVariableIsEmpty(name))
             return true;
-    std::fputs("tinqua: No display to pick from (neither DISPLAY nor WAYLAND_DISPLAY is set).\n",
-               stderr);
+    // Before the application object exists.
+    const QString message = ProgramTranslation::translate(
+        "PickCommand", "No display to pick from (neither DISPLAY nor WAYLAND_DISPLAY is set).");
+    std::fputs(qPrintable(QStringLiteral("tinqua: %1\n").arg(message)), stderr);
     return false;
 }
 

@@ -8,6 +8,8 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <utility>
+
 namespace tinqua {
 
 SwatchContrastTip::SwatchContrastTip(QWidget* swatch) : QObject(swatch), swatch_(swatch) {
@@ -23,9 +25,26 @@ bool SwatchContrastTip::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+namespace {
+// The levels normalTextLevel() names, for the translation tools.
+[[maybe_unused]] const char* const kLevels[] = {
+    QT_TRANSLATE_NOOP("tinqua::SwatchContrastTip", "AAA"),
+    QT_TRANSLATE_NOOP("tinqua::SwatchContrastTip", "AA"),
+    QT_TRANSLATE_NOOP("tinqua::SwatchContrastTip", "fail")};
+} // namespace
+
+// The same text as ContrastRatio::contrastSummary, in the user's language.
 void SwatchContrastTip::update() {
+    const ColorRef color = platform::swatchColor(swatch_);
+    const auto part = [color](ColorRef background) {
+        const double ratio = ContrastRatio::contrastRatio(color, background);
+        return std::pair{QString::fromStdString(ContrastRatio::ratioText(ratio)),
+                         tr(ContrastRatio::normalTextLevel(ratio).c_str())};
+    };
+    const auto [onWhite, whiteLevel] = part(makeColorRef(255, 255, 255));
+    const auto [onBlack, blackLevel] = part(makeColorRef(0, 0, 0));
     swatch_->setToolTip(
-        QString::fromStdString(ContrastRatio::contrastSummary(platform::swatchColor(swatch_))));
+        tr("%1 on white (%2) / %3 on black (%4)").arg(onWhite, whiteLevel, onBlack, blackLevel));
 }
 
 } // namespace tinqua

@@ -51,7 +51,7 @@ frmTinqua::frmTinqua(StartupOptions options, QWidget* parent)
     // Where the desktop's own picker reads the screen (Wayland), a click on
     // a tool opens it and nothing is dragged.
     if (platform::ScreenReader::instance().colorPicker())
-        ui.Label9->setText("Click target icon to pick a color");
+        ui.Label9->setText(tr("Click target icon to pick a color"));
     CaptionFit::fitAll(this);
     backBuffer_ = QImage(twipsToPixels(kClientWidthTwips), twipsToPixels(kDesignClientHeightTwips),
                          QImage::Format_RGB32);
@@ -183,12 +183,12 @@ void frmTinqua::Form_Load() {
 
 void frmTinqua::createSysTray() {
     m_frmSysTray = new frmSysTray(this);
-    m_frmSysTray->AddMenuItem("&Open Tinqua", "open", true);
+    m_frmSysTray->AddMenuItem(tr("&Open Tinqua"), "open", true);
     m_frmSysTray->AddMenuItem("-", "");
-    m_frmSysTray->AddMenuItem("&About", "about");
+    m_frmSysTray->AddMenuItem(tr("&About"), "about");
     m_frmSysTray->AddMenuItem("-", "");
-    m_frmSysTray->AddMenuItem("&Exit", "exit");
-    m_frmSysTray->setToolTip("Tinqua - Pixel Color Selector");
+    m_frmSysTray->AddMenuItem(tr("&Exit"), "exit");
+    m_frmSysTray->setToolTip(tr("Tinqua - Pixel Color Selector"));
     m_frmSysTray->setIconHandle(QIcon(ui.imgIcon[0]->pixmap()));
     connect(m_frmSysTray, &frmSysTray::SysTrayDoubleClick, this,
             &frmTinqua::m_frmSysTray_SysTrayDoubleClick);

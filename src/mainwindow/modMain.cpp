@@ -9,6 +9,7 @@
 #include "platform/CommandLineFile.h"
 #include "platform/ProgramFiles.h"
 #include "platform/ProgramInfo.h"
+#include "shell/ProgramTranslation.h"
 #include "shell/ShellPictures.h"
 
 #include <QApplication>
@@ -48,6 +49,7 @@ int finish(const CommandLineResult& result) {
 int Main(int argc, char** argv) {
     // Help, version and mistakes need no display: answer them before the
     // window system starts, judging the arguments as Qt will leave them.
+    ProgramTranslation::load();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -62,6 +64,7 @@ int Main(int argc, char** argv) {
     qputenv("QT_SCALE_FACTOR_ROUNDING_POLICY", "Round");
     // Qt takes its own options (-platform, -style, ...) out of the arguments.
     QApplication app(argc, argv);
+    ProgramTranslation::install();
     app.setApplicationName("Tinqua");
     app.setApplicationVersion(platform::versionText());
     app.setDesktopFileName(platform::applicationId());

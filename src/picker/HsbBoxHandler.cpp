@@ -229,8 +229,8 @@ int HsbBoxHandler::maximumFor(Box box) {
 }
 
 QString HsbBoxHandler::messageFor(Box box) {
-    return box == Box::Hue ? QStringLiteral("Enter a value between 0 and 360")
-                           : QStringLiteral("Enter a value between 0 and 100");
+    return box == Box::Hue ? tr("Enter a value between 0 and 360")
+                           : tr("Enter a value between 0 and 100");
 }
 
 bool HsbBoxHandler::boxOf(QObject* watched, Box& box) const {

@@ -24,12 +24,6 @@ namespace {
 // Where a press on the strip lands: inside its pointer region.
 constexpr int kStripPressX = StripRect.left + 3;
 
-QString lowerFirst(QString text) {
-    if (!text.isEmpty())
-        text[0] = text[0].toLower();
-    return text;
-}
-
 QString number(const QLineEdit* box) {
     return QString::number(PickerBoxes::value(box));
 }
@@ -75,16 +69,20 @@ QString PickerArea::areaName() const {
 
 QString PickerArea::valueText() const {
     const PickerControls& c = picker_.controls();
-    const QString hue = tr("Hue %1").arg(number(c.txtH));
-    const QString saturation = tr("Saturation %1").arg(number(c.txtS));
-    const QString brightness = tr("Brightness %1").arg(number(c.txtB));
+    const QString hue = number(c.txtH);
+    const QString saturation = number(c.txtS);
+    const QString brightness = number(c.txtB);
+    // Whole phrases: a language may write the second word capitalised.
     switch (picker_.mode()) {
     case PickerController::kHueMode:
-        return kind_ == Field ? saturation + ", " + lowerFirst(brightness) : hue;
+        return kind_ == Field ? tr("Saturation %1, brightness %2").arg(saturation, brightness)
+                              : tr("Hue %1").arg(hue);
     case PickerController::kSaturationMode:
-        return kind_ == Field ? hue + ", " + lowerFirst(brightness) : saturation;
+        return kind_ == Field ? tr("Hue %1, brightness %2").arg(hue, brightness)
+                              : tr("Saturation %1").arg(saturation);
     case PickerController::kBrightnessMode:
-        return kind_ == Field ? hue + ", " + lowerFirst(saturation) : brightness;
+        return kind_ == Field ? tr("Hue %1, saturation %2").arg(hue, saturation)
+                              : tr("Brightness %1").arg(brightness);
     default:
         return {};
     }

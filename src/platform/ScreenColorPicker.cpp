@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "ScreenColorPicker.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -19,7 +20,8 @@ QString noPortalText() {
     // The portal offers its screen picker only with a backend for the
     // desktop; wlroots' own backend lacks the access dialogs the portal
     // also wants, which the GTK backend brings.
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "tinqua::platform::ScreenColorPicker",
         "Picking screen colors needs the desktop portal (xdg-desktop-portal) with the backend "
         "for your desktop: xdg-desktop-portal-gnome on GNOME, xdg-desktop-portal-kde on KDE "
         "Plasma, or xdg-desktop-portal-wlr together with xdg-desktop-portal-gtk on wlroots "

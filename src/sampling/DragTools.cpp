@@ -275,8 +275,7 @@ void DragTools::pickFinished(Tool tool, bool ctrlDown, const platform::PickResul
     case Status::Unavailable:
         platform::showProgramMessage(
             parts(tool).picture->window(),
-            platform::noPortalText() +
-                QStringLiteral(" Install it, log in again and try once more."));
+            tr("%1 Install it, log in again and try once more.").arg(platform::noPortalText()));
         break;
     case Status::Cancelled:
     case Status::Failed:

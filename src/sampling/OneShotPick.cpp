@@ -24,14 +24,6 @@ namespace {
 constexpr int kGrabRetryInterval = 50; // milliseconds
 constexpr int kGrabAttempts = 40;
 
-const QString kNoGrab =
-    QStringLiteral("Another program holds the pointer or the keyboard; nothing was picked.");
-const QString kNoScreenPick =
-    QStringLiteral("Picking needs an X11 or Wayland session; this window system has none.");
-const QString kUnreadable = QStringLiteral("The pixel under the pointer could not be read.");
-const QString kPortalTimedOut =
-    QStringLiteral("The desktop's color picker gave no answer in time; nothing was picked.");
-
 } // namespace
 
 OneShotPick::OneShotPick(QObject* parent) : QObject(parent) {}
@@ -51,7 +43,10 @@ void OneShotPick::start() {
 void OneShotPick::startOnScreen() {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         // Only X11 lets a program take the pointer; Wayland goes to the portal.
-        finish([this] { emit failed(kNoScreenPick); });
+        finish([this] {
+            emit failed(
+                tr("Picking needs an X11 or Wayland session; this window system has none."));
+        });
         return;
     }
     // Off the screen and one pixel small: it must be mapped to hold a grab,
@@ -81,7 +76,10 @@ void OneShotPick::tryGrab() {
     }
     if (++grabAttempts_ >= kGrabAttempts) {
         grabRetry_->stop();
-        finish([this] { emit failed(kNoGrab); });
+        finish([this] {
+            emit failed(
+                tr("Another program holds the pointer or the keyboard; nothing was picked."));
+        });
         return;
     }
     grabRetry_->start();
@@ -104,11 +102,14 @@ void OneShotPick::startWithDesktopPicker() {
                 finish([this] { emit failed(platform::noPortalText()); });
                 break;
             case Status::TimedOut:
-                finish([this] { emit failed(kPortalTimedOut); });
+                finish([this] {
+                    emit failed(tr(
+                        "The desktop's color picker gave no answer in time; nothing was picked."));
+                });
                 break;
             case Status::Failed:
                 finish([this, detail = result.detail] {
-                    emit failed(QStringLiteral("The desktop's color picker failed: ") + detail);
+                    emit failed(tr("The desktop's color picker failed: %1").arg(detail));
                 });
                 break;
             }
@@ -140,7 +141,7 @@ void OneShotPick::takePixelUnderPointer(bool thenFinish) {
 
 void OneShotPick::finishWithSample() {
     if (sample_ == platform::kPixelReadFailed)
-        finish([this] { emit failed(kUnreadable); });
+        finish([this] { emit failed(tr("The pixel under the pointer could not be read.")); });
     else
         finish([this, color = sample_] { emit picked(color); });
 }

@@ -64,7 +64,7 @@ frmColorScheme::frmColorScheme()
     setFixedSize(px(kClientWidthTwips), px(kClientHeightTwips));
     platform::setSwatchColor(this, kBackColor);
 
-    lblCaption_ = new QLabel(QStringLiteral("Color Scheme"), this);
+    lblCaption_ = new QLabel(tr("Color Scheme"), this);
     lblCaption_->setObjectName(QStringLiteral("lblCaption"));
     lblCaption_->setGeometry(twipsRect(0, 0, 3975, 300));
     platform::setSwatchColor(lblCaption_, kCaptionBackColor);
@@ -87,16 +87,16 @@ frmColorScheme::frmColorScheme()
         swatch->setAttribute(Qt::WA_NoMousePropagation);
         picScheme_[static_cast<std::size_t>(i)] = swatch;
     }
-    picScheme_[0]->setToolTip(QStringLiteral("Selected color"));
-    picScheme_[4]->setToolTip(QStringLiteral("Grey scale"));
-    picScheme_[8]->setToolTip(QStringLiteral("Complimentary color"));
+    picScheme_[0]->setToolTip(tr("Selected color"));
+    picScheme_[4]->setToolTip(tr("Grey scale"));
+    picScheme_[8]->setToolTip(tr("Complimentary color"));
 
     // Made after the caption strip, so it lies on top of it.
     imgClose_ = new QLabel(this);
     imgClose_->setObjectName(QStringLiteral("imgClose"));
     imgClose_->setGeometry(twipsRect(3120, 20, 255, 255));
     imgClose_->setPixmap(closePicture(imgClose_->size()));
-    imgClose_->setToolTip(QStringLiteral("Close note"));
+    imgClose_->setToolTip(tr("Close note"));
     imgClose_->setCursor(Qt::PointingHandCursor);
     imgClose_->installEventFilter(this);
 }

@@ -29,8 +29,10 @@ int toPixels(int twips) {
     return twips / kTwipsPerPixel;
 }
 
-const char* const kCredits[] = {"Tinqua by Kelvo", "Design and code: Kelvo", "Pictures: Kelvo",
-                                "Thanks for using Tinqua"};
+const char* const kCredits[] = {QT_TRANSLATE_NOOP("tinqua::frmAbout", "Tinqua by Kelvo"),
+                                QT_TRANSLATE_NOOP("tinqua::frmAbout", "Design and code: Kelvo"),
+                                QT_TRANSLATE_NOOP("tinqua::frmAbout", "Pictures: Kelvo"),
+                                QT_TRANSLATE_NOOP("tinqua::frmAbout", "Thanks for using Tinqua")};
 
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry) {
     auto* label = new QLabel(text, parent);
@@ -62,25 +64,24 @@ void addLine(QWidget* parent, const char* name, QRect geometry) {
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setFixedSize(376, 236);
 
     auto* banner = addLabel(this, QStringLiteral("imgBanner"), QString(), QRect(8, 8, 192, 120));
     banner->setPixmap(ShellPictures::banner());
 
     for (int i = CreditScroller::kFirst; i <= CreditScroller::kLast; ++i) {
-        QLabel* credit = addLabel(this, QStringLiteral("Label1_%1").arg(i),
-                                  QLatin1String(kCredits[i - 1]), QRect());
+        QLabel* credit =
+            addLabel(this, QStringLiteral("Label1_%1").arg(i), tr(kCredits[i - 1]), QRect());
         credit->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         Label1_[i] = credit;
     }
     placeCredits();
 
     addLine(this, "Line1", QRect(8, 152, 360, 2));
-    lblBuild_ =
-        addLabel(this, QStringLiteral("lblBuild"),
-                 QStringLiteral("Build - ") + platform::versionText(), QRect(8, 160, 250, 17));
-    addLabel(this, QStringLiteral("Label5"), QStringLiteral("Email"), QRect(8, 182, 40, 17));
+    lblBuild_ = addLabel(this, QStringLiteral("lblBuild"),
+                         tr("Build - %1").arg(platform::versionText()), QRect(8, 160, 250, 17));
+    addLabel(this, QStringLiteral("Label5"), tr("Email"), QRect(8, 182, 40, 17));
     Label4_ = new ClickLabel(MakerContact::kContactEmail, this);
     Label4_->setObjectName(QStringLiteral("Label4"));
     Label4_->setGeometry(52, 182, 200, 17);
@@ -91,15 +92,15 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     addSquare(this, "Shape2", QColor(0, 192, 0), QPoint(22, 216));
     addSquare(this, "Shape3", QColor(0, 0, 255), QPoint(36, 216));
 
-    cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK_ = new QPushButton(tr("OK"), this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
     cmdOK_->setGeometry(272, 160, 96, 25);
     cmdOK_->setDefault(true);
     connect(cmdOK_, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
-    cmdDonationware_ = new QPushButton(QStringLiteral("Donationware"), this);
+    cmdDonationware_ = new QPushButton(tr("Donationware"), this);
     cmdDonationware_->setObjectName(QStringLiteral("cmdDonationware"));
     cmdDonationware_->setGeometry(272, 192, 96, 25);
-    cmdDonationware_->setToolTip(QStringLiteral("Click for information about PostcardWare"));
+    cmdDonationware_->setToolTip(tr("Click for information about PostcardWare"));
     connect(cmdDonationware_, &QPushButton::clicked, this, &frmAbout::cmdDonationware_Click);
 
     // The timer belongs to the window, so it runs only while the window exists.

@@ -18,7 +18,7 @@ namespace tinqua {
 frmDonation::frmDonation(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmDonation"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Donationware"));
+    setWindowTitle(tr("Donationware"));
     setFixedSize(384, 220);
 
     auto* frame = new QGroupBox(QStringLiteral("  Kelvo "), this);
@@ -28,13 +28,13 @@ frmDonation::frmDonation(QWidget* parent) : QDialog(parent) {
     picture->setObjectName(QStringLiteral("imgDonation"));
     picture->setGeometry(28, 28, 64, 64);
     picture->setPixmap(ShellPictures::donation());
-    auto* support = new QLabel(QStringLiteral("Support future development"), frame);
+    auto* support = new QLabel(tr("Support future development"), frame);
     support->setObjectName(QStringLiteral("lblSupport"));
     support->setGeometry(6, 100, 108, 60);
     support->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     support->setWordWrap(true);
 
-    auto* title = new QLabel(QStringLiteral("Donationware - "), this);
+    auto* title = new QLabel(tr("Donationware - "), this);
     title->setObjectName(QStringLiteral("Label2"));
     title->setGeometry(136, 12, 240, 17);
     QFont bold = title->font();
@@ -48,9 +48,9 @@ frmDonation::frmDonation(QWidget* parent) : QDialog(parent) {
     Label1_->setWordWrap(true);
     Label1_->setText(donationMessage());
 
-    const QString paymentLines[] = {
-        QStringLiteral("Donate via ") + MakerContact::kPaymentServiceName + u':',
-        MakerContact::kPaymentAccount, QStringLiteral("Suggested donation amount: $10.00")};
+    const QString paymentLines[] = {tr("Donate via %1:").arg(MakerContact::kPaymentServiceName),
+                                    MakerContact::kPaymentAccount,
+                                    tr("Suggested donation amount: $10.00")};
     for (int i = 0; i < 3; ++i) {
         auto* line = new ClickLabel(paymentLines[i], this);
         line->setObjectName(QStringLiteral("Label4_%1").arg(i));
@@ -60,7 +60,7 @@ frmDonation::frmDonation(QWidget* parent) : QDialog(parent) {
     }
     Label4_[1]->setLinkLook();
 
-    cmdOk_ = new QPushButton(QStringLiteral("OK"), this);
+    cmdOk_ = new QPushButton(tr("OK"), this);
     cmdOk_->setObjectName(QStringLiteral("cmdOk"));
     cmdOk_->setGeometry(296, 186, 80, 25);
     cmdOk_->setDefault(true);
@@ -68,10 +68,9 @@ frmDonation::frmDonation(QWidget* parent) : QDialog(parent) {
 }
 
 QString frmDonation::donationMessage() {
-    return QStringLiteral("This application is being distributed as Donationware. ") +
-           QStringLiteral("If you like this application then please consider making a small ") +
-           QStringLiteral("donation to help support the future development of this and other "
-                          "applications.");
+    return tr("This application is being distributed as Donationware. If you like this "
+              "application then please consider making a small donation to help support the "
+              "future development of this and other applications.");
 }
 
 void frmDonation::ShowDonation(bool modal, QWidget* parent) {

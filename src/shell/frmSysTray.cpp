@@ -36,7 +36,7 @@ frmSysTray::frmSysTray(QObject* parent) : QObject(parent) {
 
     // No context menu on the icon itself: the owner opens it with ShowMenu on
     // a right-button press, so it must not also pop up by itself.
-    menu_ = new QMenu(QStringLiteral("&Popup"));
+    menu_ = new QMenu(tr("&Popup"));
     menu_->setObjectName(QStringLiteral("mnuPopup"));
     // Item 0 exists from the start and stays hidden until the first AddMenuItem.
     newItem()->setVisible(false);

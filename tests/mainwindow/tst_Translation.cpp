@@ -1,0 +1,237 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
+// The main window in the user's language: German texts under a German locale,
+// and under the C locale exactly the English texts the program is written in.
+#include "MainWindowFixture.h"
+#include "mainwindow/CaptionFit.h"
+#include "shell/ProgramTranslation.h"
+#include "shell/frmAbout.h"
+#include "shell/frmDonation.h"
+#include "shell/frmSysTray.h"
+
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+using namespace tinqua;
+using namespace tinqua::test;
+
+namespace {
+const QLocale kGerman(QLocale::German, QLocale::Germany);
+
+// A text the window shows: a property of a named object, or "tray:<index>"
+// for an item of the tray menu (its menu has no parent to find it by).
+QString shownText(frmTinqua& window, const QString& object, const QByteArray& property) {
+    if (object.startsWith(QLatin1String("tray:"))) {
+        const frmSysTray* tray = window.sysTray();
+        return tray ? tray->MenuItemCaption(object.mid(5).toInt()) : QStringLiteral("(no tray)");
+    }
+    const QObject* found = window.findChild<QObject*>(object);
+    if (!found)
+        return QStringLiteral("(no object %1)").arg(object);
+    return found->property(property.constData()).toString();
+}
+} // namespace
+
+class tst_Translation : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void windowTexts_data();
+    void englishUnderTheCLocale();
+    void englishUnderTheCLocale_data() { windowTexts_data(); }
+    void germanUnderAGermanLocale();
+    void germanUnderAGermanLocale_data() { windowTexts_data(); }
+    void followsTheDefaultLocale();
+    void germanCaptionsShowWhole();
+    void commandLineHelp_data();
+    void commandLineHelp();
+};
+
+void tst_Translation::cleanup() {
+    QLocale::setDefault(QLocale::c());
+    ProgramTranslation::load(QLocale::c());
+}
+
+void tst_Translation::windowTexts_data() {
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("german"); // empty: not checked in German
+
+    const auto row = [](const char* object, const char* property, const char* english,
+                        const char* german = "") {
+        QTest::addRow("%s.%s", object, property)
+            << QString::fromLatin1(object) << QByteArray(property) << QString::fromUtf8(english)
+            << QString::fromUtf8(german);
+    };
+    row("cmdHistoryAdd", "text", ">>");
+    row("cmdHistoryAdd", "toolTip", "Add to history", "Zur Chronik hinzufügen");
+    row("odcColors", "toolTip", "Right-click for Options / Double-click to set color");
+    row("txtH", "toolTip", "Hue", "Farbton");
+    row("txtS", "toolTip", "Saturation", "Sättigung");
+    row("txtB", "toolTip", "Brightness", "Helligkeit");
+    row("txtRed", "toolTip", "Red", "Rot");
+    row("txtGreen", "toolTip", "Green", "Grün");
+    row("txtBlue", "toolTip", "Blue", "Blau");
+    row("txtCyan", "toolTip", "Cyan");
+    row("txtMagenta", "toolTip", "Magenta");
+    row("txtYellow", "toolTip", "Yellow", "Gelb");
+    row("txtK", "toolTip", "K");
+    row("lblH", "text", "\u00b0");
+    row("lblS", "text", "%");
+    row("lblR", "text", "R:");
+    row("lblG", "text", "G:");
+    row("lblB", "text", "B:");
+    row("Label4", "text", "C:");
+    row("Label5", "text", "M:");
+    row("Label6", "text", "Y:");
+    row("Label7", "text", "K:");
+    row("optH", "text", "H:");
+    row("optS", "text", "S:");
+    row("optB", "text", "B:");
+    row("optH", "toolTip", "Hue", "Farbton");
+    row("cbFullSync", "text", "Active Sync", "Live-Abgleich");
+    row("UpDown1", "toolTip", "Change picker type", "Auswahlwerkzeug wechseln");
+    row("imgTarget", "toolTip", "Drag the bullseye to pick color");
+    row("imgCross", "toolTip", "Drag the bullseye to pick color");
+    row("Label9", "text", "Drag target icon over desired color", "Zielsymbol auf die Farbe ziehen");
+    row("chkWeb", "text", "Only web colors", "Nur Webfarben");
+    row("Label10", "text", "Hex:  #");
+    row("lblCopy", "text", "copy");
+    row("cmdColorScheme", "text", "Scheme", "Schema");
+    row("cmdColorScheme", "toolTip", "Display Color Scheme", "Farbschema anzeigen");
+    row("cmdAbout", "text", "About", "Info");
+    row("cmdClose", "text", "Close", "Schließen");
+    row("Frame1", "title", "  Color Scheme", "  Farbschema");
+    row("picColorScheme_0", "toolTip", "Selected Color", "Gewählte Farbe");
+    row("picColorScheme_7", "toolTip", "Inverted Color", "Invertierte Farbe");
+    row("cmdLaunch", "text", ">");
+    row("Label8", "text", "Long:");
+    row("mnuPopUp", "title", "PopupMenu");
+    row("mnuExport", "text", "Export History\tCtrl+S", "Chronik exportieren\tStrg+S");
+    row("mnuImport", "text", "Import History\tCtrl+O", "Chronik importieren\tStrg+O");
+    row("mnuSetColor", "text", "Set Color\tCtrl+P", "Farbe setzen\tStrg+P");
+    row("mnuDeleteHistoryItem", "text", "Delete Color\tDel", "Farbe löschen\tEntf");
+    row("mnuClearHistory", "text", "Clear History", "Chronik leeren");
+    row("mnuColorScheme", "text", "Launch Remote Color Scheme\tCtrl+Q");
+    row("mnuCopyasmain", "title", "Copy As...", "Kopieren als...");
+    row("mnuCopyas_0", "text", "Standard Hex Format (#RRGGBB)");
+    row("mnuCopyas_1", "text", "Inverted Hex Format (BBGGRR)");
+    row("mnuCopyas_2", "text", "RGB (#, #, #)");
+    row("mnuCopyas_3", "text", "Long Value (#)");
+    row("mnuAutoSave", "text", "Save History on Exit", "Chronik beim Beenden speichern");
+    row("tray:0", "", "&Open Tinqua", "Tinqua ö&ffnen");
+    row("tray:1", "", "-");
+    row("tray:2", "", "&About");
+    row("tray:4", "", "&Exit", "B&eenden");
+}
+
+void tst_Translation::englishUnderTheCLocale() {
+    QFETCH(QString, object);
+    QFETCH(QByteArray, property);
+    QFETCH(QString, english);
+    ProgramTranslation::load(QLocale::c());
+    MainWindowFixture f;
+    QCOMPARE(shownText(f.w(), object, property), english);
+}
+
+void tst_Translation::germanUnderAGermanLocale() {
+    QFETCH(QString, object);
+    QFETCH(QByteArray, property);
+    QFETCH(QString, german);
+    if (german.isEmpty())
+        QSKIP("the same in German");
+    ProgramTranslation::load(kGerman);
+    MainWindowFixture f;
+    QCOMPARE(shownText(f.w(), object, property), german);
+}
+
+// Without a locale named, the loader follows the program's locale.
+void tst_Translation::followsTheDefaultLocale() {
+    QLocale::setDefault(kGerman);
+    ProgramTranslation::load();
+    MainWindowFixture f;
+    QCOMPARE(f.ui().cmdClose->text(), QStringLiteral("Schließen"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ProgramTranslation::load();
+    MainWindowFixture english;
+    QCOMPARE(english.ui().cmdClose->text(), QStringLiteral("Close"));
+}
+
+// The controls of the main, about and donation windows whose captions do not
+// show whole in the designed sizes ("window/control").
+static QStringList captionsCutOff(const QLocale& locale) {
+    ProgramTranslation::load(locale);
+    MainWindowFixture f;
+    frmAbout::ShowAbout(false, &f.w());
+    frmDonation::ShowDonation(false, &f.w());
+    QCoreApplication::processEvents();
+    QStringList cut;
+    for (const char* name : {"frmTinqua", "frmAbout", "frmDonation"}) {
+        const auto* window = name == f.w().objectName() ? &f.w() : f.w().findChild<QWidget*>(name);
+        if (!window || !window->isVisible()) {
+            cut << QStringLiteral("%1 not shown").arg(name);
+            continue;
+        }
+        for (const QWidget* control : window->findChildren<QWidget*>())
+            if (control->window() == window && control->isVisible() &&
+                !CaptionFit::showsWhole(control))
+                cut << QStringLiteral("%1/%2").arg(name, control->objectName());
+    }
+    return cut;
+}
+
+// Longer German captions show whole wherever the English ones do (a style's
+// wide button frames may cut even an English caption, as under Wine).
+void tst_Translation::germanCaptionsShowWhole() {
+    const QStringList english = captionsCutOff(QLocale::c());
+    QVERIFY2(!english.join(' ').contains(QLatin1String("not shown")),
+             qPrintable(english.join(' ')));
+    for (const QString& control : captionsCutOff(kGerman))
+        QVERIFY2(english.contains(control), qPrintable(control));
+}
+
+// The real program, started in a user's language: --help and its mistakes are
+// answered before the application starts, in that language too.
+void tst_Translation::commandLineHelp_data() {
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("German help") << QStringList{"LANGUAGE=", "LC_ALL=de_DE.UTF-8"}
+                                 << QStringList{"--help"}
+                                 << QStringLiteral("Aufruf: tinqua [Optionen] [Datei]\n");
+    QTest::newRow("German mistake")
+        << QStringList{"LANGUAGE=de", "LC_ALL=", "LANG=de_DE.UTF-8"}
+        << QStringList{"--pick", "file"}
+        << QStringLiteral("tinqua: --pick erwartet keine Datei.\n"
+                          "\u201etinqua --help\u201c liefert weitere Informationen.\n");
+    QTest::newRow("C help") << QStringList{"LANGUAGE=", "LC_ALL=C"} << QStringList{"--help"}
+                            << QStringLiteral("Usage: tinqua [options] [file]\n");
+    QTest::newRow("C mistake") << QStringList{"LANGUAGE=", "LC_ALL=C"}
+                               << QStringList{"--pick", "file"}
+                               << QStringLiteral("tinqua: --pick takes no file.\n"
+                                                 "Try 'tinqua --help' for more information.\n");
+}
+
+void tst_Translation::commandLineHelp() {
+#ifdef Q_OS_WIN
+    QSKIP("the language of a Windows program is the user's, not an environment variable");
+#endif
+    QFETCH(QStringList, environment);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected);
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& setting : environment)
+        env.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    program.setProcessEnvironment(env);
+    program.start(qEnvironmentVariable("TINQUA_EXECUTABLE"), arguments);
+    QVERIFY(program.waitForFinished(30000));
+    const QString output =
+        QString::fromUtf8(program.readAllStandardOutput() + program.readAllStandardError());
+    QVERIFY2(output.startsWith(expected), qPrintable(output));
+}
+
+QTEST_MAIN(tst_Translation)
+#include "tst_Translation.moc"

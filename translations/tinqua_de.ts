@@ -1,0 +1,746 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Zeigt diese Hilfe an und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Displays version information and exits.</source>
+        <translation>Zeigt die Versionsinformationen an und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Picks one color from the screen without the main window and prints it: click or press Return to take the color under the pointer, arrow keys move the pointer by a pixel (Shift: ten), Escape or a right click cancels. Exits 0 after a pick, 1 when cancelled, 3 when no pick is possible.</source>
+        <translation>Nimmt ohne das Hauptfenster eine Farbe vom Bildschirm auf und gibt sie aus: Ein Klick oder die Eingabetaste übernimmt die Farbe unter dem Mauszeiger, die Pfeiltasten bewegen den Mauszeiger um ein Pixel (mit Umschalt um zehn), Escape oder ein Rechtsklick bricht ab. Endet mit 0 nach einer Aufnahme, mit 1 nach einem Abbruch und mit 3, wenn keine Aufnahme möglich ist.</translation>
+    </message>
+    <message>
+        <source>The form --pick prints the color in: %1 (default hex).</source>
+        <translation>Das Format, in dem --pick die Farbe ausgibt: %1 (Standard: hex).</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>%1: %2
+„%1 --help“ liefert weitere Informationen.
+</translation>
+    </message>
+    <message>
+        <source>--format is used with --pick only.</source>
+        <translation>--format wird nur zusammen mit --pick verwendet.</translation>
+    </message>
+    <message>
+        <source>--pick takes no file.</source>
+        <translation>--pick erwartet keine Datei.</translation>
+    </message>
+    <message>
+        <source>Unknown format &apos;%1&apos;; the formats are %2.</source>
+        <translation>Unbekanntes Format „%1“; die Formate sind %2.</translation>
+    </message>
+    <message>
+        <source>Tinqua - Pixel Color Selector
+Picks the exact color of any pixel on the screen and keeps a color history.</source>
+        <translation>Tinqua - Pixel-Farbwähler
+Nimmt die genaue Farbe jedes Pixels auf dem Bildschirm auf und führt eine Farbchronik.</translation>
+    </message>
+    <message>
+        <source>A color history file (*.tqc) to import at start-up. The whole command line, double quotes removed, is its name; put -- before a name that begins with a dash.</source>
+        <translation>Eine Farbchronik-Datei (*.tqc), die beim Start importiert wird. Die ganze Befehlszeile ohne Anführungszeichen ist ihr Name; vor einem Namen, der mit einem Bindestrich beginnt, steht --.</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[Datei]</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [file]</source>
+        <translation>Aufruf: %1 [Optionen] [Datei]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumente:</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFileDialog</name>
+    <message>
+        <source>Select a file: </source>
+        <translation>Datei auswählen: </translation>
+    </message>
+    <message>
+        <source>Color History Files</source>
+        <translation>Farbchronik-Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowControls</name>
+    <message>
+        <source>Add to history</source>
+        <translation>Zur Chronik hinzufügen</translation>
+    </message>
+    <message>
+        <source>Right-click for Options / Double-click to set color</source>
+        <translation>Rechtsklick für Optionen / Doppelklick setzt die Farbe</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>R:</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>G:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>B:</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>C:</source>
+        <translation>C:</translation>
+    </message>
+    <message>
+        <source>M:</source>
+        <translation>M:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>K:</source>
+        <translation>K:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>S:</source>
+        <translation>S:</translation>
+    </message>
+    <message>
+        <source>Active Sync</source>
+        <translation>Live-Abgleich</translation>
+    </message>
+    <message>
+        <source>Change picker type</source>
+        <translation>Auswahlwerkzeug wechseln</translation>
+    </message>
+    <message>
+        <source>Drag the bullseye to pick color</source>
+        <translation>Zielscheibe ziehen, um eine Farbe aufzunehmen</translation>
+    </message>
+    <message>
+        <source>Drag target icon over desired color</source>
+        <translation>Zielsymbol auf die Farbe ziehen</translation>
+    </message>
+    <message>
+        <source>Only web colors</source>
+        <translation>Nur Webfarben</translation>
+    </message>
+    <message>
+        <source>Hex:  #</source>
+        <translation>Hex:  #</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>Kopie</translation>
+    </message>
+    <message>
+        <source>Scheme</source>
+        <translation>Schema</translation>
+    </message>
+    <message>
+        <source>Display Color Scheme</source>
+        <translation>Farbschema anzeigen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>  Color Scheme</source>
+        <translation>  Farbschema</translation>
+    </message>
+    <message>
+        <source>Selected Color</source>
+        <translation>Gewählte Farbe</translation>
+    </message>
+    <message>
+        <source>Inverted Color</source>
+        <translation>Invertierte Farbe</translation>
+    </message>
+    <message>
+        <source>Long:</source>
+        <translation>Zahl:</translation>
+    </message>
+    <message>
+        <source>PopupMenu</source>
+        <translation>Kontextmenü</translation>
+    </message>
+    <message>
+        <source>Export History</source>
+        <translation>Chronik exportieren</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Strg+S</translation>
+    </message>
+    <message>
+        <source>Import History</source>
+        <translation>Chronik importieren</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Strg+O</translation>
+    </message>
+    <message>
+        <source>Set Color</source>
+        <translation>Farbe setzen</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Strg+P</translation>
+    </message>
+    <message>
+        <source>Delete Color</source>
+        <translation>Farbe löschen</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Entf</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Chronik leeren</translation>
+    </message>
+    <message>
+        <source>Launch Remote Color Scheme</source>
+        <translation>Farbschema in eigenem Fenster öffnen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Strg+Q</translation>
+    </message>
+    <message>
+        <source>Copy As...</source>
+        <translation>Kopieren als...</translation>
+    </message>
+    <message>
+        <source>Standard Hex Format (#RRGGBB)</source>
+        <translation>Standard-Hexformat (#RRGGBB)</translation>
+    </message>
+    <message>
+        <source>Inverted Hex Format (BBGGRR)</source>
+        <translation>Umgekehrtes Hexformat (BBGGRR)</translation>
+    </message>
+    <message>
+        <source>RGB (#, #, #)</source>
+        <translation>RGB (#, #, #)</translation>
+    </message>
+    <message>
+        <source>Long Value (#)</source>
+        <translation>Ganzzahlwert (#)</translation>
+    </message>
+    <message>
+        <source>Save History on Exit</source>
+        <translation>Chronik beim Beenden speichern</translation>
+    </message>
+</context>
+<context>
+    <name>PickCommand</name>
+    <message>
+        <source>No display to pick from (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>Keine Anzeige, von der eine Farbe aufgenommen werden kann (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).</translation>
+    </message>
+</context>
+<context>
+    <name>tinqua::AccessibleNames</name>
+    <message>
+        <source>Selected color</source>
+        <translation>Gewählte Farbe</translation>
+    </message>
+    <message>
+        <source>Darker</source>
+        <translation>Dunkler</translation>
+    </message>
+    <message>
+        <source>Lighter</source>
+        <translation>Heller</translation>
+    </message>
+    <message>
+        <source>Much darker</source>
+        <translation>Viel dunkler</translation>
+    </message>
+    <message>
+        <source>Darker inverted</source>
+        <translation>Dunkler invertiert</translation>
+    </message>
+    <message>
+        <source>Much lighter inverted</source>
+        <translation>Viel heller invertiert</translation>
+    </message>
+    <message>
+        <source>Lighter inverted</source>
+        <translation>Heller invertiert</translation>
+    </message>
+    <message>
+        <source>Inverted</source>
+        <translation>Invertiert</translation>
+    </message>
+    <message>
+        <source>Selected color %1</source>
+        <translation>Gewählte Farbe %1</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Hex color</source>
+        <translation>Hex-Farbe</translation>
+    </message>
+    <message>
+        <source>Color value</source>
+        <translation>Farbwert</translation>
+    </message>
+    <message>
+        <source>Hue mode</source>
+        <translation>Farbton-Modus</translation>
+    </message>
+    <message>
+        <source>Saturation mode</source>
+        <translation>Sättigungs-Modus</translation>
+    </message>
+    <message>
+        <source>Brightness mode</source>
+        <translation>Helligkeits-Modus</translation>
+    </message>
+    <message>
+        <source>Add to history</source>
+        <translation>Zur Chronik hinzufügen</translation>
+    </message>
+    <message>
+        <source>Color history</source>
+        <translation>Farbchronik</translation>
+    </message>
+    <message>
+        <source>Open a color scheme window</source>
+        <translation>Ein Farbschema-Fenster öffnen</translation>
+    </message>
+    <message>
+        <source>Scheme</source>
+        <translation>Schema</translation>
+    </message>
+    <message>
+        <source>Change picker type</source>
+        <translation>Auswahlwerkzeug wechseln</translation>
+    </message>
+    <message>
+        <source>Pick a color from the screen</source>
+        <translation>Eine Farbe vom Bildschirm aufnehmen</translation>
+    </message>
+    <message>
+        <source>Drag it over a color, or press Space to pick the color under the pointer; the arrow keys move the pointer</source>
+        <translation>Über eine Farbe ziehen oder die Leertaste drücken, um die Farbe unter dem Mauszeiger aufzunehmen; die Pfeiltasten bewegen den Mauszeiger</translation>
+    </message>
+    <message>
+        <source>Copy hex color</source>
+        <translation>Hex-Farbe kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>tinqua::ColorBoxes</name>
+    <message>
+        <source>Enter an Integer between 0 and 255.</source>
+        <translation>Geben Sie eine ganze Zahl zwischen 0 und 255 ein.</translation>
+    </message>
+    <message>
+        <source>Enter a value between 0 and 255</source>
+        <translation>Geben Sie einen Wert zwischen 0 und 255 ein</translation>
+    </message>
+</context>
+<context>
+    <name>tinqua::KeyboardCommands</name>
+    <message>
+        <source>- Right click on the history window for a context menu</source>
+        <translation>- Ein Rechtsklick auf die Chronik öffnet ein Kontextmenü</translation>
+    </message>
+    <message>
+        <source>- Hold the CTRL key when selecting a color to copy the HEX value to the clipboard</source>
+        <translation>- Mit gedrückter Strg-Taste beim Auswählen einer Farbe wird der Hex-Wert in die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>- Double click a color in the history to set the color</source>
+        <translation>- Ein Doppelklick auf eine Farbe in der Chronik setzt die Farbe</translation>
+    </message>
+    <message>
+        <source>- Double click a color in the color scheme to set the color</source>
+        <translation>- Ein Doppelklick auf eine Farbe im Farbschema setzt die Farbe</translation>
+    </message>
+</context>
+<context>
+    <name>tinqua::SwatchContrastTip</name>
+    <message>
+        <source>AAA</source>
+        <translation>AAA</translation>
+    </message>
+    <message>
+        <source>AA</source>
+        <translation>AA</translation>
+    </message>
+    <message>
+        <source>fail</source>
+        <translation>nicht bestanden</translation>
+    </message>
+    <message>
+        <source>%1 on white (%2) / %3 on black (%4)</source>
+        <translation>%1 auf Weiß (%2) / %3 auf Schwarz (%4)</translation>
+    </message>
+</context>
+<context>
+    <name>tinqua::frmAbout</name>
+    <message>
+        <source>Tinqua by Kelvo</source>
+        <translation>Tinqua von Kelvo</translation>
+    </message>
+    <message>
+        <source>Design and code: Kelvo</source>
+        <translation>Entwurf und Code: Kelvo</translation>
+    </message>
+    <message>
+        <source>Pictures: Kelvo</source>
+        <translation>Bilder: Kelvo</translation>
+    </message>
+    <message>
+        <source>Thanks for using Tinqua</source>
+        <translation>Viel Freude mit Tinqua</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über Tinqua</translation>
+    </message>
+    <message>
+        <source>Build - %1</source>
+        <translation>Build - %1</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Donationware</source>
+        <translation>Donationware</translation>
+    </message>
+    <message>
+        <source>Click for information about PostcardWare</source>
+        <translation>Klicken für Informationen zu PostcardWare</translation>
+    </message>
+</context>
+<context>
+    <name>tinqua::frmDonation</name>
+    <message>
+        <source>Donationware</source>
+        <translation>Donationware</translation>
+    </message>
+    <message>
+        <source>Support future development</source>
+        <translation>Künftige Entwicklung unterstützen</translation>
+    </message>
+    <message>
+        <source>Donationware - </source>
+        <translation>Donationware - </translation>
+    </message>
+    <message>
+        <source>Donate via %1:</source>
+        <translation>Spenden über %1:</translation>
+    </message>
+    <message>
+        <source>Suggested donation amount: $10.00</source>
+        <translation>Empfohlener Betrag: 10,00 $</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>This application is being distributed as Donationware. If you like this application then please consider making a small donation to help support the future development of this and other applications.</source>
+        <translation>Diese Anwendung ist Donationware. Wenn sie Ihnen gefällt, unterstützen Sie bitte mit einer kleinen Spende die weitere Entwicklung dieser und anderer Anwendungen.</translation>
+    </message>
+</context>
+<context>
+    <name>tinqua::frmSysTray</name>
+    <message>
+        <source>&amp;Popup</source>
+        <translation>&amp;Kontextmenü</translation>
+    </message>
+</context>
+<context>
+    <name>tinqua::frmTinqua</name>
+    <message>
+        <source>Click target icon to pick a color</source>
+        <translation>Zielsymbol anklicken, um eine Farbe aufzunehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Open Tinqua</source>
+        <translation>Tinqua ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber Tinqua</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <source>Tinqua - Pixel Color Selector</source>
+        <translation>Tinqua - Pixel-Farbwähler</translation>
+    </message>
+</context>
+<context>
+    <name>tinqua::history::CssCopyItems</name>
+    <message>
+        <source>CSS RGB (rgb(# # #))</source>
+        <translation>CSS RGB (rgb(# # #))</translation>
+    </message>
+    <message>
+        <source>CSS HSL (hsl(# #% #%))</source>
+        <translation>CSS HSL (hsl(# #% #%))</translation>
+    </message>
+    <message>
+        <source>CSS OKLCH (oklch(#% # #))</source>
+        <translation>CSS OKLCH (oklch(#% # #))</translation>
+    </message>
+</context>
+<context>
+    <name>tinqua::history::HistoryList</name>
+    <message>
+        <source>The color history could not be saved to &quot;%1&quot;.</source>
+        <translation>Die Farbchronik konnte nicht in „%1“ gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The color history could not be saved to &quot;%1&quot;. It was saved to &quot;%2&quot; instead.</source>
+        <translation>Die Farbchronik konnte nicht in „%1“ gespeichert werden. Sie wurde stattdessen in „%2“ gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>tinqua::picker::HsbBoxHandler</name>
+    <message>
+        <source>Enter a value between 0 and 360</source>
+        <translation>Geben Sie einen Wert zwischen 0 und 360 ein</translation>
+    </message>
+    <message>
+        <source>Enter a value between 0 and 100</source>
+        <translation>Geben Sie einen Wert zwischen 0 und 100 ein</translation>
+    </message>
+</context>
+<context>
+    <name>tinqua::picker::PickerArea</name>
+    <message>
+        <source>Saturation and brightness field</source>
+        <translation>Sättigungs- und Helligkeitsfeld</translation>
+    </message>
+    <message>
+        <source>Hue strip</source>
+        <translation>Farbtonleiste</translation>
+    </message>
+    <message>
+        <source>Hue and brightness field</source>
+        <translation>Farbton- und Helligkeitsfeld</translation>
+    </message>
+    <message>
+        <source>Saturation strip</source>
+        <translation>Sättigungsleiste</translation>
+    </message>
+    <message>
+        <source>Hue and saturation field</source>
+        <translation>Farbton- und Sättigungsfeld</translation>
+    </message>
+    <message>
+        <source>Brightness strip</source>
+        <translation>Helligkeitsleiste</translation>
+    </message>
+    <message>
+        <source>Color field</source>
+        <translation>Farbfeld</translation>
+    </message>
+    <message>
+        <source>Color strip</source>
+        <translation>Farbleiste</translation>
+    </message>
+    <message>
+        <source>Hue %1</source>
+        <translation>Farbton %1</translation>
+    </message>
+    <message>
+        <source>Saturation %1</source>
+        <translation>Sättigung %1</translation>
+    </message>
+    <message>
+        <source>Brightness %1</source>
+        <translation>Helligkeit %1</translation>
+    </message>
+    <message>
+        <source>Saturation %1, brightness %2</source>
+        <translation>Sättigung %1, Helligkeit %2</translation>
+    </message>
+    <message>
+        <source>Hue %1, brightness %2</source>
+        <translation>Farbton %1, Helligkeit %2</translation>
+    </message>
+    <message>
+        <source>Hue %1, saturation %2</source>
+        <translation>Farbton %1, Sättigung %2</translation>
+    </message>
+</context>
+<context>
+    <name>tinqua::platform::ScreenColorPicker</name>
+    <message>
+        <source>Picking screen colors needs the desktop portal (xdg-desktop-portal) with the backend for your desktop: xdg-desktop-portal-gnome on GNOME, xdg-desktop-portal-kde on KDE Plasma, or xdg-desktop-portal-wlr together with xdg-desktop-portal-gtk on wlroots desktops such as sway.</source>
+        <translation>Zum Aufnehmen von Bildschirmfarben wird das Desktop-Portal (xdg-desktop-portal) mit dem Backend Ihrer Arbeitsumgebung gebraucht: xdg-desktop-portal-gnome unter GNOME, xdg-desktop-portal-kde unter KDE Plasma oder xdg-desktop-portal-wlr zusammen mit xdg-desktop-portal-gtk unter wlroots-Arbeitsumgebungen wie sway.</translation>
+    </message>
+</context>
+<context>
+    <name>tinqua::sampling::DragTools</name>
+    <message>
+        <source>%1 Install it, log in again and try once more.</source>
+        <translation>%1 Installieren Sie es, melden Sie sich neu an und versuchen Sie es noch einmal.</translation>
+    </message>
+</context>
+<context>
+    <name>tinqua::sampling::OneShotPick</name>
+    <message>
+        <source>Picking needs an X11 or Wayland session; this window system has none.</source>
+        <translation>Das Aufnehmen braucht eine X11- oder Wayland-Sitzung; dieses Fenstersystem bietet keine.</translation>
+    </message>
+    <message>
+        <source>Another program holds the pointer or the keyboard; nothing was picked.</source>
+        <translation>Ein anderes Programm hält den Mauszeiger oder die Tastatur fest; es wurde nichts aufgenommen.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s color picker gave no answer in time; nothing was picked.</source>
+        <translation>Die Farbauswahl der Arbeitsumgebung hat nicht rechtzeitig geantwortet; es wurde nichts aufgenommen.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s color picker failed: %1</source>
+        <translation>Die Farbauswahl der Arbeitsumgebung ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The pixel under the pointer could not be read.</source>
+        <translation>Das Pixel unter dem Mauszeiger konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>tinqua::scheme::frmColorScheme</name>
+    <message>
+        <source>Color Scheme</source>
+        <translation>Farbschema</translation>
+    </message>
+    <message>
+        <source>Selected color</source>
+        <translation>Gewählte Farbe</translation>
+    </message>
+    <message>
+        <source>Grey scale</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source>Complimentary color</source>
+        <translation>Komplementärfarbe</translation>
+    </message>
+    <message>
+        <source>Close note</source>
+        <translation>Hinweis schließen</translation>
+    </message>
+</context>
+</TS>
