@@ -5,739 +5,742 @@
     <name>CommandLine</name>
     <message>
         <source>Displays this help and exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche cette aide et quitte.</translation>
     </message>
     <message>
         <source>Displays version information and exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les informations de version et quitte.</translation>
     </message>
     <message>
         <source>Picks one color from the screen without the main window and prints it: click or press Return to take the color under the pointer, arrow keys move the pointer by a pixel (Shift: ten), Escape or a right click cancels. Exits 0 after a pick, 1 when cancelled, 3 when no pick is possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prélève une couleur à l’écran sans la fenêtre principale et l’affiche&#xa0;: un clic ou la touche Entrée prend la couleur sous le pointeur, les touches fléchées déplacent le pointeur d’un pixel (avec Maj&#xa0;: de dix), Échap ou un clic droit annule. Code de sortie&#xa0;: 0 après un prélèvement, 1 après une annulation, 3 si aucun prélèvement n’est possible.</translation>
     </message>
     <message>
         <source>The form --pick prints the color in: %1 (default hex).</source>
-        <translation type="unfinished"></translation>
+        <translation>Format dans lequel --pick affiche la couleur&#xa0;: %1 (hex par défaut).</translation>
     </message>
     <message>
         <source>%1: %2
 Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2
+Saisissez «&#xa0;%1 --help&#xa0;» pour plus d’informations.
+</translation>
     </message>
     <message>
         <source>--format is used with --pick only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--format ne s’utilise qu’avec --pick.</translation>
     </message>
     <message>
         <source>--pick takes no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--pick n’accepte pas de fichier.</translation>
     </message>
     <message>
         <source>Unknown format &apos;%1&apos;; the formats are %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Format inconnu «&#xa0;%1&#xa0;»&#xa0;; les formats sont %2.</translation>
     </message>
     <message>
         <source>Tinqua - Pixel Color Selector
 Picks the exact color of any pixel on the screen and keeps a color history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinqua - Sélecteur de couleur de pixel
+Prélève la couleur exacte de n’importe quel pixel de l’écran et tient un historique des couleurs.</translation>
     </message>
     <message>
         <source>A color history file (*.tqc) to import at start-up. The whole command line, double quotes removed, is its name; put -- before a name that begins with a dash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier d’historique de couleurs (*.tqc) à importer au démarrage. La ligne de commande entière, sans les guillemets doubles, est son nom&#xa0;; placez -- devant un nom qui commence par un tiret.</translation>
     </message>
     <message>
         <source>[file]</source>
-        <translation type="unfinished"></translation>
+        <translation>[fichier]</translation>
     </message>
     <message>
         <source>Usage: %1 [options] [file]</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: %1 [options] [fichier]</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options&#xa0;:</translation>
     </message>
     <message>
         <source>Arguments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arguments&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>HistoryFileDialog</name>
     <message>
         <source>Select a file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un fichier&#xa0;: </translation>
     </message>
     <message>
         <source>Color History Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers d’historique de couleurs</translation>
     </message>
 </context>
 <context>
     <name>MainWindowControls</name>
     <message>
         <source>Add to history</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à l’historique</translation>
     </message>
     <message>
         <source>Right-click for Options / Double-click to set color</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic droit pour les options / Double-clic pour utiliser la couleur</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>R:</source>
-        <translation type="unfinished"></translation>
+        <translation>R:</translation>
     </message>
     <message>
         <source>G:</source>
-        <translation type="unfinished"></translation>
+        <translation>G:</translation>
     </message>
     <message>
         <source>B:</source>
-        <translation type="unfinished"></translation>
+        <translation>B:</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>K</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir</translation>
     </message>
     <message>
         <source>C:</source>
-        <translation type="unfinished"></translation>
+        <translation>C:</translation>
     </message>
     <message>
         <source>M:</source>
-        <translation type="unfinished"></translation>
+        <translation>M:</translation>
     </message>
     <message>
         <source>Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Y:</translation>
     </message>
     <message>
         <source>K:</source>
-        <translation type="unfinished"></translation>
+        <translation>K:</translation>
     </message>
     <message>
         <source>H:</source>
-        <translation type="unfinished"></translation>
+        <translation>H:</translation>
     </message>
     <message>
         <source>S:</source>
-        <translation type="unfinished"></translation>
+        <translation>S:</translation>
     </message>
     <message>
         <source>Active Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivi en direct</translation>
     </message>
     <message>
         <source>Change picker type</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer d’outil de prélèvement</translation>
     </message>
     <message>
         <source>Drag the bullseye to pick color</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser la cible pour prélever une couleur</translation>
     </message>
     <message>
         <source>Drag target icon over desired color</source>
-        <translation type="unfinished"></translation>
+        <translation>Glissez la cible sur la couleur</translation>
     </message>
     <message>
         <source>Only web colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs web sûres</translation>
     </message>
     <message>
         <source>Hex:  #</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex:  #</translation>
     </message>
     <message>
         <source>copy</source>
-        <translation type="unfinished"></translation>
+        <translation>copier</translation>
     </message>
     <message>
         <source>Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Schéma</translation>
     </message>
     <message>
         <source>Display Color Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le schéma de couleurs</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>  Color Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>  Schéma de couleurs</translation>
     </message>
     <message>
         <source>Selected Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur sélectionnée</translation>
     </message>
     <message>
         <source>Inverted Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur inversée</translation>
     </message>
     <message>
         <source>Long:</source>
-        <translation type="unfinished"></translation>
+        <translation>Entier&#xa0;:</translation>
     </message>
     <message>
         <source>PopupMenu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu contextuel</translation>
     </message>
     <message>
         <source>Export History</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l’historique</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Import History</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer l’historique</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Set Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la couleur</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Delete Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la couleur</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppr</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l’historique</translation>
     </message>
     <message>
         <source>Launch Remote Color Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le schéma de couleurs dans une fenêtre</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Copy As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier comme...</translation>
     </message>
     <message>
         <source>Standard Hex Format (#RRGGBB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Format hexadécimal standard (#RRGGBB)</translation>
     </message>
     <message>
         <source>Inverted Hex Format (BBGGRR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Format hexadécimal inversé (BBGGRR)</translation>
     </message>
     <message>
         <source>RGB (#, #, #)</source>
-        <translation type="unfinished"></translation>
+        <translation>RVB (#, #, #)</translation>
     </message>
     <message>
         <source>Long Value (#)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur entière (#)</translation>
     </message>
     <message>
         <source>Save History on Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l’historique en quittant</translation>
     </message>
 </context>
 <context>
     <name>PickCommand</name>
     <message>
         <source>No display to pick from (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun affichage où prélever une couleur (ni DISPLAY ni WAYLAND_DISPLAY n’est défini).</translation>
     </message>
 </context>
 <context>
     <name>tinqua::AccessibleNames</name>
     <message>
         <source>Selected color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur sélectionnée</translation>
     </message>
     <message>
         <source>Darker</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus foncée</translation>
     </message>
     <message>
         <source>Lighter</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus claire</translation>
     </message>
     <message>
         <source>Much darker</source>
-        <translation type="unfinished"></translation>
+        <translation>Beaucoup plus foncée</translation>
     </message>
     <message>
         <source>Darker inverted</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus foncée inversée</translation>
     </message>
     <message>
         <source>Much lighter inverted</source>
-        <translation type="unfinished"></translation>
+        <translation>Beaucoup plus claire inversée</translation>
     </message>
     <message>
         <source>Lighter inverted</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus claire inversée</translation>
     </message>
     <message>
         <source>Inverted</source>
-        <translation type="unfinished"></translation>
+        <translation>Inversée</translation>
     </message>
     <message>
         <source>Selected color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur sélectionnée %1</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir</translation>
     </message>
     <message>
         <source>Hex color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur hexadécimale</translation>
     </message>
     <message>
         <source>Color value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de la couleur</translation>
     </message>
     <message>
         <source>Hue mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode teinte</translation>
     </message>
     <message>
         <source>Saturation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode saturation</translation>
     </message>
     <message>
         <source>Brightness mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode luminosité</translation>
     </message>
     <message>
         <source>Add to history</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à l’historique</translation>
     </message>
     <message>
         <source>Color history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des couleurs</translation>
     </message>
     <message>
         <source>Open a color scheme window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une fenêtre de schéma de couleurs</translation>
     </message>
     <message>
         <source>Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Schéma</translation>
     </message>
     <message>
         <source>Change picker type</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer d’outil de prélèvement</translation>
     </message>
     <message>
         <source>Pick a color from the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Prélever une couleur à l’écran</translation>
     </message>
     <message>
         <source>Drag it over a color, or press Space to pick the color under the pointer; the arrow keys move the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser l’outil sur une couleur, ou appuyez sur Espace pour prélever la couleur sous le pointeur&#xa0;; les touches fléchées déplacent le pointeur</translation>
     </message>
     <message>
         <source>Copy hex color</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la couleur hexadécimale</translation>
     </message>
 </context>
 <context>
     <name>tinqua::ColorBoxes</name>
     <message>
         <source>Enter an Integer between 0 and 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nombre entier entre 0 et 255.</translation>
     </message>
     <message>
         <source>Enter a value between 0 and 255</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une valeur entre 0 et 255</translation>
     </message>
 </context>
 <context>
     <name>tinqua::KeyboardCommands</name>
     <message>
         <source>- Right click on the history window for a context menu</source>
-        <translation type="unfinished"></translation>
+        <translation>- Un clic droit sur l’historique ouvre un menu contextuel</translation>
     </message>
     <message>
         <source>- Hold the CTRL key when selecting a color to copy the HEX value to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>- Maintenez la touche CTRL en choisissant une couleur pour copier sa valeur HEX dans le presse-papiers</translation>
     </message>
     <message>
         <source>- Double click a color in the history to set the color</source>
-        <translation type="unfinished"></translation>
+        <translation>- Double-cliquez sur une couleur de l’historique pour l’utiliser</translation>
     </message>
     <message>
         <source>- Double click a color in the color scheme to set the color</source>
-        <translation type="unfinished"></translation>
+        <translation>- Double-cliquez sur une couleur du schéma de couleurs pour l’utiliser</translation>
     </message>
 </context>
 <context>
     <name>tinqua::SwatchContrastTip</name>
     <message>
         <source>AAA</source>
-        <translation type="unfinished"></translation>
+        <translation>AAA</translation>
     </message>
     <message>
         <source>AA</source>
-        <translation type="unfinished"></translation>
+        <translation>AA</translation>
     </message>
     <message>
         <source>fail</source>
-        <translation type="unfinished"></translation>
+        <translation>insuffisant</translation>
     </message>
     <message>
         <source>%1 on white (%2) / %3 on black (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur blanc (%2) / %3 sur noir (%4)</translation>
     </message>
 </context>
 <context>
     <name>tinqua::frmAbout</name>
     <message>
         <source>Tinqua by Kelvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinqua par Kelvo</translation>
     </message>
     <message>
         <source>Design and code: Kelvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Conception et code&#xa0;: Kelvo</translation>
     </message>
     <message>
         <source>Pictures: Kelvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Images&#xa0;: Kelvo</translation>
     </message>
     <message>
         <source>Thanks for using Tinqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Merci d’utiliser Tinqua</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Tinqua</translation>
     </message>
     <message>
         <source>Build - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilation - %1</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Courriel</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Donationware</source>
-        <translation type="unfinished"></translation>
+        <translation>Donationware</translation>
     </message>
     <message>
         <source>Click for information about PostcardWare</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour en savoir plus sur PostcardWare</translation>
     </message>
 </context>
 <context>
     <name>tinqua::frmDonation</name>
     <message>
         <source>Donationware</source>
-        <translation type="unfinished"></translation>
+        <translation>Donationware</translation>
     </message>
     <message>
         <source>Support future development</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutenez le développement futur</translation>
     </message>
     <message>
         <source>Donationware - </source>
-        <translation type="unfinished"></translation>
+        <translation>Donationware - </translation>
     </message>
     <message>
         <source>Donate via %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire un don via %1&#xa0;:</translation>
     </message>
     <message>
         <source>Suggested donation amount: $10.00</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant suggéré&#xa0;: 10,00&#xa0;$</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>This application is being distributed as Donationware. If you like this application then please consider making a small donation to help support the future development of this and other applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette application est distribuée en Donationware. Si elle vous plaît, pensez à faire un petit don pour soutenir le développement futur de cette application et d’autres.</translation>
     </message>
 </context>
 <context>
     <name>tinqua::frmSysTray</name>
     <message>
         <source>&amp;Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Menu contextuel</translation>
     </message>
 </context>
 <context>
     <name>tinqua::frmTinqua</name>
     <message>
         <source>Click target icon to pick a color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur la cible pour prélever</translation>
     </message>
     <message>
         <source>&amp;Open Tinqua</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir Tinqua</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Tinqua - Pixel Color Selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinqua - Sélecteur de couleur de pixel</translation>
     </message>
 </context>
 <context>
     <name>tinqua::history::CssCopyItems</name>
     <message>
         <source>CSS RGB (rgb(# # #))</source>
-        <translation type="unfinished"></translation>
+        <translation>CSS RGB (rgb(# # #))</translation>
     </message>
     <message>
         <source>CSS HSL (hsl(# #% #%))</source>
-        <translation type="unfinished"></translation>
+        <translation>CSS HSL (hsl(# #% #%))</translation>
     </message>
     <message>
         <source>CSS OKLCH (oklch(#% # #))</source>
-        <translation type="unfinished"></translation>
+        <translation>CSS OKLCH (oklch(#% # #))</translation>
     </message>
 </context>
 <context>
     <name>tinqua::history::HistoryList</name>
     <message>
         <source>The color history could not be saved to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’historique des couleurs n’a pas pu être enregistré dans «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The color history could not be saved to &quot;%1&quot;. It was saved to &quot;%2&quot; instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’historique des couleurs n’a pas pu être enregistré dans «&#xa0;%1&#xa0;». Il a été enregistré dans «&#xa0;%2&#xa0;» à la place.</translation>
     </message>
 </context>
 <context>
     <name>tinqua::picker::HsbBoxHandler</name>
     <message>
         <source>Enter a value between 0 and 360</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une valeur entre 0 et 360</translation>
     </message>
     <message>
         <source>Enter a value between 0 and 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une valeur entre 0 et 100</translation>
     </message>
 </context>
 <context>
     <name>tinqua::picker::PickerArea</name>
     <message>
         <source>Saturation and brightness field</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de saturation et de luminosité</translation>
     </message>
     <message>
         <source>Hue strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de teinte</translation>
     </message>
     <message>
         <source>Hue and brightness field</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de teinte et de luminosité</translation>
     </message>
     <message>
         <source>Saturation strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de saturation</translation>
     </message>
     <message>
         <source>Hue and saturation field</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de teinte et de saturation</translation>
     </message>
     <message>
         <source>Brightness strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de luminosité</translation>
     </message>
     <message>
         <source>Color field</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de couleurs</translation>
     </message>
     <message>
         <source>Color strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de couleurs</translation>
     </message>
     <message>
         <source>Hue %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte %1</translation>
     </message>
     <message>
         <source>Saturation %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation %1</translation>
     </message>
     <message>
         <source>Brightness %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité %1</translation>
     </message>
     <message>
         <source>Saturation %1, brightness %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation %1, luminosité %2</translation>
     </message>
     <message>
         <source>Hue %1, brightness %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte %1, luminosité %2</translation>
     </message>
     <message>
         <source>Hue %1, saturation %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte %1, saturation %2</translation>
     </message>
 </context>
 <context>
     <name>tinqua::platform::ScreenColorPicker</name>
     <message>
         <source>Picking screen colors needs the desktop portal (xdg-desktop-portal) with the backend for your desktop: xdg-desktop-portal-gnome on GNOME, xdg-desktop-portal-kde on KDE Plasma, or xdg-desktop-portal-wlr together with xdg-desktop-portal-gtk on wlroots desktops such as sway.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le prélèvement de couleurs à l’écran nécessite le portail de bureau (xdg-desktop-portal) avec le moteur adapté à votre bureau&#xa0;: xdg-desktop-portal-gnome sous GNOME, xdg-desktop-portal-kde sous KDE Plasma, ou xdg-desktop-portal-wlr avec xdg-desktop-portal-gtk sur les bureaux wlroots comme sway.</translation>
     </message>
 </context>
 <context>
     <name>tinqua::sampling::DragTools</name>
     <message>
         <source>%1 Install it, log in again and try once more.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Installez-le, reconnectez-vous et réessayez.</translation>
     </message>
 </context>
 <context>
     <name>tinqua::sampling::OneShotPick</name>
     <message>
         <source>Picking needs an X11 or Wayland session; this window system has none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le prélèvement nécessite une session X11 ou Wayland&#xa0;; ce système de fenêtrage n’en a pas.</translation>
     </message>
     <message>
         <source>Another program holds the pointer or the keyboard; nothing was picked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme retient le pointeur ou le clavier&#xa0;; aucune couleur n’a été prélevée.</translation>
     </message>
     <message>
         <source>The desktop&apos;s color picker gave no answer in time; nothing was picked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sélecteur de couleur du bureau n’a pas répondu à temps&#xa0;; aucune couleur n’a été prélevée.</translation>
     </message>
     <message>
         <source>The desktop&apos;s color picker failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sélecteur de couleur du bureau a échoué&#xa0;: %1</translation>
     </message>
     <message>
         <source>The pixel under the pointer could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pixel sous le pointeur n’a pas pu être lu.</translation>
     </message>
 </context>
 <context>
     <name>tinqua::scheme::frmColorScheme</name>
     <message>
         <source>Color Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Schéma de couleurs</translation>
     </message>
     <message>
         <source>Selected color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur sélectionnée</translation>
     </message>
     <message>
         <source>Grey scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux de gris</translation>
     </message>
     <message>
         <source>Complimentary color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur complémentaire</translation>
     </message>
     <message>
         <source>Close note</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la note</translation>
     </message>
 </context>
 </TS>
