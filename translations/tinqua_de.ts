@@ -28,10 +28,6 @@ Try &apos;%1 --help&apos; for more information.
 </translation>
     </message>
     <message>
-        <source>--format is used with --pick only.</source>
-        <translation>--format wird nur zusammen mit --pick verwendet.</translation>
-    </message>
-    <message>
         <source>--pick takes no file.</source>
         <translation>--pick erwartet keine Datei.</translation>
     </message>
@@ -64,6 +60,14 @@ Nimmt die genaue Farbe jedes Pixels auf dem Bildschirm auf und führt eine Farbc
     <message>
         <source>Arguments:</source>
         <translation>Argumente:</translation>
+    </message>
+    <message>
+        <source>With --pick: also puts the color on the clipboard, where it stays after the program ends, and names it in a desktop notification. Done without this option when the standard output is not a terminal.</source>
+        <translation>Mit --pick: legt die Farbe zusätzlich in die Zwischenablage, wo sie nach dem Programmende bleibt, und nennt sie in einer Desktop-Benachrichtigung. Geschieht ohne diese Option, wenn die Standardausgabe kein Terminal ist.</translation>
+    </message>
+    <message>
+        <source>%1 is used with --pick only.</source>
+        <translation>%1 wird nur zusammen mit --pick verwendet.</translation>
     </message>
 </context>
 <context>
@@ -301,6 +305,18 @@ Nimmt die genaue Farbe jedes Pixels auf dem Bildschirm auf und führt eine Farbc
     <message>
         <source>No display to pick from (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>Keine Anzeige, von der eine Farbe aufgenommen werden kann (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).</translation>
+    </message>
+    <message>
+        <source>Color copied</source>
+        <translation>Farbe kopiert</translation>
+    </message>
+    <message>
+        <source>%1 is on the clipboard</source>
+        <translation>%1 ist in der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Color picked</source>
+        <translation>Farbe aufgenommen</translation>
     </message>
 </context>
 <context>

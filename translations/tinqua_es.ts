@@ -28,10 +28,6 @@ Pruebe «%1 --help» para más información.
 </translation>
     </message>
     <message>
-        <source>--format is used with --pick only.</source>
-        <translation>--format solo se usa junto con --pick.</translation>
-    </message>
-    <message>
         <source>--pick takes no file.</source>
         <translation>--pick no admite ningún archivo.</translation>
     </message>
@@ -64,6 +60,14 @@ Toma el color exacto de cualquier píxel de la pantalla y guarda un historial de
     <message>
         <source>Arguments:</source>
         <translation>Argumentos:</translation>
+    </message>
+    <message>
+        <source>With --pick: also puts the color on the clipboard, where it stays after the program ends, and names it in a desktop notification. Done without this option when the standard output is not a terminal.</source>
+        <translation>Con --pick: pone además el color en el portapapeles, donde permanece al terminar el programa, y lo indica en una notificación del escritorio. Se hace sin esta opción cuando la salida estándar no es una terminal.</translation>
+    </message>
+    <message>
+        <source>%1 is used with --pick only.</source>
+        <translation>%1 solo se usa junto con --pick.</translation>
     </message>
 </context>
 <context>
@@ -301,6 +305,18 @@ Toma el color exacto de cualquier píxel de la pantalla y guarda un historial de
     <message>
         <source>No display to pick from (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>No hay ninguna pantalla de la que tomar colores (no está definida ni DISPLAY ni WAYLAND_DISPLAY).</translation>
+    </message>
+    <message>
+        <source>Color copied</source>
+        <translation>Color copiado</translation>
+    </message>
+    <message>
+        <source>%1 is on the clipboard</source>
+        <translation>%1 está en el portapapeles</translation>
+    </message>
+    <message>
+        <source>Color picked</source>
+        <translation>Color tomado</translation>
     </message>
 </context>
 <context>

@@ -28,10 +28,6 @@ Saisissez «&#xa0;%1 --help&#xa0;» pour plus d’informations.
 </translation>
     </message>
     <message>
-        <source>--format is used with --pick only.</source>
-        <translation>--format ne s’utilise qu’avec --pick.</translation>
-    </message>
-    <message>
         <source>--pick takes no file.</source>
         <translation>--pick n’accepte pas de fichier.</translation>
     </message>
@@ -64,6 +60,14 @@ Prélève la couleur exacte de n’importe quel pixel de l’écran et tient un 
     <message>
         <source>Arguments:</source>
         <translation>Arguments&#xa0;:</translation>
+    </message>
+    <message>
+        <source>With --pick: also puts the color on the clipboard, where it stays after the program ends, and names it in a desktop notification. Done without this option when the standard output is not a terminal.</source>
+        <translation>Avec --pick&#xa0;: met aussi la couleur dans le presse-papiers, où elle reste après la fin du programme, et l’indique dans une notification du bureau. Se fait sans cette option quand la sortie standard n’est pas un terminal.</translation>
+    </message>
+    <message>
+        <source>%1 is used with --pick only.</source>
+        <translation>%1 ne s’utilise qu’avec --pick.</translation>
     </message>
 </context>
 <context>
@@ -302,6 +306,18 @@ Prélève la couleur exacte de n’importe quel pixel de l’écran et tient un 
         <source>No display to pick from (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>Aucun affichage où prélever une couleur (ni DISPLAY ni WAYLAND_DISPLAY n’est défini).</translation>
     </message>
+    <message>
+        <source>Color copied</source>
+        <translation>Couleur copiée</translation>
+    </message>
+    <message>
+        <source>%1 is on the clipboard</source>
+        <translation>%1 est dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Color picked</source>
+        <translation>Couleur prélevée</translation>
+    </message>
 </context>
 <context>
     <name>tinqua::AccessibleNames</name>
@@ -491,7 +507,7 @@ Prélève la couleur exacte de n’importe quel pixel de l’écran et tient un 
     </message>
     <message>
         <source>Design and code: Kelvo</source>
-        <translation>Conception et code&#xa0;: Kelvo</translation>
+        <translation>Design et code&#xa0;: Kelvo</translation>
     </message>
     <message>
         <source>Pictures: Kelvo</source>
@@ -511,7 +527,7 @@ Prélève la couleur exacte de n’importe quel pixel de l’écran et tient un 
     </message>
     <message>
         <source>Email</source>
-        <translation>Courriel</translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>OK</source>

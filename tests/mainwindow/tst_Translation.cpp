@@ -43,7 +43,8 @@ private slots:
     void germanUnderAGermanLocale();
     void germanUnderAGermanLocale_data() { windowTexts_data(); }
     void followsTheDefaultLocale();
-    void germanCaptionsShowWhole();
+    void translatedCaptionsShowWhole_data();
+    void translatedCaptionsShowWhole();
     void commandLineHelp_data();
     void commandLineHelp();
 };
@@ -182,13 +183,21 @@ static QStringList captionsCutOff(const QLocale& locale) {
     return cut;
 }
 
-// Longer German captions show whole wherever the English ones do (a style's
-// wide button frames may cut even an English caption, as under Wine).
-void tst_Translation::germanCaptionsShowWhole() {
+// Longer translated captions show whole wherever the English ones do (a
+// style's wide button frames may cut even an English caption, as under Wine).
+void tst_Translation::translatedCaptionsShowWhole_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("German") << kGerman;
+    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France);
+    QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain);
+}
+
+void tst_Translation::translatedCaptionsShowWhole() {
+    QFETCH(QLocale, locale);
     const QStringList english = captionsCutOff(QLocale::c());
     QVERIFY2(!english.join(' ').contains(QLatin1String("not shown")),
              qPrintable(english.join(' ')));
-    for (const QString& control : captionsCutOff(kGerman))
+    for (const QString& control : captionsCutOff(locale))
         QVERIFY2(english.contains(control), qPrintable(control));
 }
 

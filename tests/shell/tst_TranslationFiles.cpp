@@ -77,10 +77,12 @@ private slots:
     void complete();
 };
 
-// Each language joins this table once its translation is complete.
+// Every language the program ships.
 void tst_TranslationFiles::complete_data() {
     QTest::addColumn<QString>("language");
     QTest::newRow("German") << QStringLiteral("de");
+    QTest::newRow("French") << QStringLiteral("fr");
+    QTest::newRow("Spanish") << QStringLiteral("es");
 }
 
 void tst_TranslationFiles::complete() {
