@@ -197,7 +197,7 @@ Toma el color exacto de cualquier píxel de la pantalla y guarda un historial de
     </message>
     <message>
         <source>Scheme</source>
-        <translation>Esquema</translation>
+        <translation>Gama</translation>
     </message>
     <message>
         <source>Display Color Scheme</source>
@@ -431,7 +431,7 @@ Toma el color exacto de cualquier píxel de la pantalla y guarda un historial de
     </message>
     <message>
         <source>Scheme</source>
-        <translation>Esquema</translation>
+        <translation>Gama</translation>
     </message>
     <message>
         <source>Change picker type</source>
