@@ -8,7 +8,7 @@
 #include "picker/PickerController.h"
 #include "picker/PickerHost.h"
 #include "picker/StripImages.h"
-#include "platform/SwatchColor.h"
+#include "widgets/SwatchColor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -191,7 +191,7 @@ void BM_FieldDragMoveSaturationMode(benchmark::State& state) {
         *box = new QLineEdit(&window);
     controls.lblSelColor = new QLabel(&window);
     controls.lblSelColor->setAutoFillBackground(true);
-    platform::setSwatchColor(controls.lblSelColor, makeColorRef(0, 128, 255));
+    widgets::setSwatchColor(controls.lblSelColor, makeColorRef(0, 128, 255));
 
     NullHost host;
     PickerController picker(controls, image, host, QCursor(Qt::BlankCursor));

@@ -3,7 +3,7 @@
 // Settings store: what start-up and close cost with a settings file of a
 // given size. Start-up reads the five settings of the main window; close
 // writes two of them.
-#include "platform/RegistryFile.h"
+#include "platform/linux/RegistryFile.h"
 #include "shell/modRegistry.h"
 
 #include <QByteArray>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "ProgramIcon.h"
 
-#include "platform/TargetShape.h"
+#include "sampling/TargetShape.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -11,7 +11,7 @@ namespace tinqua::ProgramIcon {
 
 namespace {
 
-namespace TargetShape = platform::TargetShape;
+namespace TargetShape = sampling::TargetShape;
 
 // The icon's design grid: the 32-pixel pointer image, centred on the origin.
 constexpr double kGrid = 32.0;

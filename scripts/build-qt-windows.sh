@@ -19,7 +19,7 @@ repo=$PWD
 
 qt_version=6.4.2
 cache=${TINQUA_CACHE_DIR:-$HOME/.cache/tinqua}
-seed=${TINQUA_QT_WINDOWS_SEED:-/work/shared/windows/qt-$qt_version-mingw-w64-x86_64.tar.gz}
+seed=${TINQUA_QT_WINDOWS_SEED:-}
 seed_sha256=b03e8da8921f18f5e6b3d9b16e1f131547d4a0fd51fb100c78676ad291feecd1
 jobs=${TINQUA_QT_JOBS:-$(nproc)}
 
@@ -59,7 +59,7 @@ if [ -f "$prefix/.complete" ] && ! $configure_only; then
 fi
 mkdir -p "$cache"
 
-if [ "$options_hash" = "$seed_options_hash" ] && [ -f "$seed" ] && ! $configure_only; then
+if [ -n "$seed" ] && [ "$options_hash" = "$seed_options_hash" ] && [ -f "$seed" ] && ! $configure_only; then
     log "seeding $prefix from $seed"
     if [ "$(sha256sum <"$seed" | cut -d' ' -f1)" != "$seed_sha256" ]; then
         log "$seed does not have the expected sha256; not used"

@@ -9,7 +9,7 @@
 #include "color/Rounding.h"
 #include "color/mdlColor.h"
 #include "platform/IgnoredFailure.h"
-#include "platform/MessageService.h"
+#include "widgets/MessageService.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -226,12 +226,12 @@ void HistoryList::SaveHistoryOnExit(const QString& automaticFile, const QString&
     }
     QWidget* window = ui_.odcColors->window();
     if (fallback.isEmpty()) {
-        platform::showProgramMessage(
+        widgets::showProgramMessage(
             window, tr("The color history could not be saved to \"%1\".").arg(automaticFile));
         return;
     }
     qCWarning(platform::historyLog, "saved the history to %s instead", qPrintable(fallback));
-    platform::showProgramMessage(
+    widgets::showProgramMessage(
         window,
         tr("The color history could not be saved to \"%1\". It was saved to \"%2\" instead.")
             .arg(automaticFile, fallback));

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "OwnerDrawComboList.h"
 
-#include "platform/ColorMimeData.h"
-#include "platform/SwatchColor.h"
+#include "widgets/ColorMimeData.h"
+#include "widgets/SwatchColor.h"
 
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
@@ -41,7 +41,7 @@ public:
 
         const auto data =
             static_cast<std::uint32_t>(index.data(OwnerDrawComboList::kItemDataRole).toInt());
-        const QColor color = platform::toQColor(static_cast<ColorRef>(data));
+        const QColor color = widgets::toQColor(static_cast<ColorRef>(data));
         const QRect swatch = option.rect.adjusted(2, 2, 0, -2)
                                  .intersected(QRect(option.rect.left() + 2, option.rect.top() + 2,
                                                     swatchWidth, option.rect.height() - 4));
@@ -162,7 +162,7 @@ void OwnerDrawComboList::RemoveItem(int index) {
 }
 
 std::optional<std::int32_t> OwnerDrawComboList::droppedColor(const QMimeData* data) {
-    return platform::colorFromMimeData(data);
+    return widgets::colorFromMimeData(data);
 }
 
 void OwnerDrawComboList::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -7,9 +7,9 @@
 #include "frmTinqua.h"
 #include "history/OwnerDrawComboList.h"
 #include "picker/PickerArea.h"
-#include "platform/SwatchColor.h"
 #include "sampling/DragToolKeys.h"
 #include "sampling/UpDownControl.h"
+#include "widgets/SwatchColor.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -148,17 +148,17 @@ void AccessibleNames::nameControls() {
 
 void AccessibleNames::nameSwatches() {
     MainWindowControls& ui = window_.ui;
-    setName(ui.lblSelColor, selectedSwatchName(platform::swatchColor(ui.lblSelColor)));
+    setName(ui.lblSelColor, selectedSwatchName(widgets::swatchColor(ui.lblSelColor)));
     ui.lblSelColor->installEventFilter(this);
     // The colour's name comes with the caption, once the named colours are read.
     connect(&window_, &QWidget::windowTitleChanged, this, [this] {
         setName(window_.ui.lblSelColor,
-                selectedSwatchName(platform::swatchColor(window_.ui.lblSelColor)));
+                selectedSwatchName(widgets::swatchColor(window_.ui.lblSelColor)));
     });
     for (std::size_t i = 0; i < ui.picColorScheme.size(); ++i) {
         QLabel* swatch = ui.picColorScheme[i];
         swatch->installEventFilter(this);
-        setName(swatch, schemeSwatchName(static_cast<int>(i), platform::swatchColor(swatch)));
+        setName(swatch, schemeSwatchName(static_cast<int>(i), widgets::swatchColor(swatch)));
     }
 }
 
@@ -202,12 +202,12 @@ bool AccessibleNames::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::PaletteChange) {
         if (watched == ui.lblSelColor)
-            setName(ui.lblSelColor, selectedSwatchName(platform::swatchColor(ui.lblSelColor)));
+            setName(ui.lblSelColor, selectedSwatchName(widgets::swatchColor(ui.lblSelColor)));
         for (std::size_t i = 0; i < ui.picColorScheme.size(); ++i)
             if (watched == ui.picColorScheme[i])
                 setName(ui.picColorScheme[i],
                         schemeSwatchName(static_cast<int>(i),
-                                         platform::swatchColor(ui.picColorScheme[i])));
+                                         widgets::swatchColor(ui.picColorScheme[i])));
         return false;
     }
     if (event->type() != QEvent::KeyPress)

@@ -2,16 +2,16 @@
 // SPDX-License-Identifier: MIT
 #include "ColorBoxes.h"
 
+#include "RaisedFlag.h"
 #include "color/HexText.h"
 #include "color/NumberText.h"
 #include "color/Rounding.h"
 #include "color/mdlColor.h"
 #include "color/modColorBox.h"
 #include "frmTinqua.h"
-#include "platform/MessageService.h"
-#include "platform/RaisedFlag.h"
-#include "platform/SwatchColor.h"
-#include "platform/ValidatedBoxes.h"
+#include "widgets/MessageService.h"
+#include "widgets/SwatchColor.h"
+#include "widgets/ValidatedBoxes.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -58,7 +58,7 @@ void setTextColor(QLineEdit* box, const QColor& color) {
 } // namespace
 
 ColorBoxes::ColorBoxes(frmTinqua& window)
-    : QObject(&window), window_(window), validation_(new platform::ValidatedBoxes(&window, this)) {
+    : QObject(&window), window_(window), validation_(new widgets::ValidatedBoxes(&window, this)) {
     auto& ui = window_.ui;
     const QString redMessage = tr("Enter an Integer between 0 and 255.");
     const QString channelMessage = tr("Enter a value between 0 and 255");
@@ -98,7 +98,7 @@ void ColorBoxes::SetHexText(const QString& hex) {
 }
 
 void ColorBoxes::ShowAppliedColor(const QString& hex, ColorRef schemeColor) {
-    const platform::RaisedFlag hexSetting(hexSetting_);
+    const RaisedFlag hexSetting(hexSetting_);
     SetHexText(hex);
     window_.ShowColorScheme(schemeColor);
 }
@@ -165,7 +165,7 @@ void ColorBoxes::UpdateHSBFromRGB() {
     ui.txtH->setText(QString::number(static_cast<int>(std::floor(hsb.H))));
     ui.txtS->setText(QString::number(static_cast<int>(std::floor(hsb.S))));
     ui.txtB->setText(QString::number(static_cast<int>(std::floor(hsb.B))));
-    platform::setSwatchColor(ui.lblSelColor, color);
+    widgets::setSwatchColor(ui.lblSelColor, color);
     window_.UpdatePicker();
 }
 
@@ -174,7 +174,7 @@ void ColorBoxes::txtColorHexRGB_Change() {
         return;
     QLineEdit* box = window_.ui.txtColorHexRGB;
     setTextColor(box, Qt::black);
-    const platform::RaisedFlag hexChanging(hexChanging_);
+    const RaisedFlag hexChanging(hexChanging_);
     const QString text = box->text();
     const std::optional<ColorRef> value = hexTextToColorRef(text.toStdU16String());
     if (!value) {

@@ -14,7 +14,7 @@ class QLineEdit;
 namespace tinqua {
 
 class frmTinqua;
-namespace platform {
+namespace widgets {
 class ValidatedBoxes;
 }
 
@@ -56,7 +56,7 @@ private:
     void rgbBoxChanged(QLineEdit* box);
 
     frmTinqua& window_;
-    platform::ValidatedBoxes* validation_;
+    widgets::ValidatedBoxes* validation_;
     bool rgbEdited_ = false;
     bool hexChanging_ = false;
     // Raised around a write of the hex box with a colour already applied:

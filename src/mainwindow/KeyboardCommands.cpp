@@ -3,8 +3,8 @@
 #include "KeyboardCommands.h"
 
 #include "frmTinqua.h"
-#include "platform/MessageService.h"
-#include "platform/SwatchColor.h"
+#include "widgets/MessageService.h"
+#include "widgets/SwatchColor.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -73,14 +73,14 @@ void KeyboardCommands::keyReleased(int key) {
         break;
     case Qt::Key_Q:
         if (ctrl)
-            window_.LaunchColorScheme(platform::swatchColor(window_.ui.lblSelColor));
+            window_.LaunchColorScheme(widgets::swatchColor(window_.ui.lblSelColor));
         break;
     case Qt::Key_P:
         if (ctrl)
             window_.SetColorFromHistory();
         break;
     case Qt::Key_F1:
-        platform::showProgramMessage(&window_, tipsText());
+        widgets::showProgramMessage(&window_, tipsText());
         break;
     default:
         break;

@@ -4,10 +4,10 @@
 
 #include "Twips.h"
 #include "history/OwnerDrawComboList.h"
-#include "platform/InvisiblePointer.h"
 #include "sampling/ToolPictures.h"
 #include "sampling/UpDownControl.h"
 #include "shell/ShellPictures.h"
+#include "widgets/InvisiblePointer.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -81,7 +81,7 @@ QAction* menuItem(QMenu* menu, const char* name, const QString& caption,
 }
 
 QCursor makeInvisibleCursor() {
-    return platform::invisiblePointer();
+    return widgets::invisiblePointer();
 }
 
 } // namespace

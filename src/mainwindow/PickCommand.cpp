@@ -5,9 +5,9 @@
 #include "ClipboardHandover.h"
 #include "platform/DesktopNotification.h"
 #include "platform/StandardOutput.h"
-#include "platform/SwatchColor.h"
 #include "sampling/OneShotPick.h"
 #include "shell/ProgramTranslation.h"
+#include "widgets/SwatchColor.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -33,10 +33,10 @@ void notifyAndExit(const QString& text, ColorRef color, bool onClipboard) {
         notification->show(
             QCoreApplication::translate("PickCommand", "Color copied"),
             QCoreApplication::translate("PickCommand", "%1 is on the clipboard").arg(text),
-            platform::toQColor(color));
+            widgets::toQColor(color));
     } else {
         notification->show(QCoreApplication::translate("PickCommand", "Color picked"), text,
-                           platform::toQColor(color));
+                           widgets::toQColor(color));
     }
 }
 

@@ -3,7 +3,7 @@
 #include "SwatchContrastTip.h"
 
 #include "color/ContrastRatio.h"
-#include "platform/SwatchColor.h"
+#include "widgets/SwatchColor.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -35,7 +35,7 @@ namespace {
 
 // The same text as ContrastRatio::contrastSummary, in the user's language.
 void SwatchContrastTip::update() {
-    const ColorRef color = platform::swatchColor(swatch_);
+    const ColorRef color = widgets::swatchColor(swatch_);
     const auto part = [color](ColorRef background) {
         const double ratio = ContrastRatio::contrastRatio(color, background);
         return std::pair{QString::fromStdString(ContrastRatio::ratioText(ratio)),

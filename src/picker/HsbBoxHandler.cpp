@@ -10,9 +10,9 @@
 #include "color/NumberText.h"
 #include "color/Rounding.h"
 #include "color/modColorBox.h"
-#include "platform/MessageService.h"
-#include "platform/SwatchColor.h"
-#include "platform/ValidatedBoxes.h"
+#include "widgets/MessageService.h"
+#include "widgets/SwatchColor.h"
+#include "widgets/ValidatedBoxes.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -41,7 +41,7 @@ double numberIn(const QLineEdit* box) {
 
 HsbBoxHandler::HsbBoxHandler(PickerController& picker, QObject* parent)
     : QObject(parent), picker_(picker),
-      validation_(new platform::ValidatedBoxes(picker.controls().surface, this)) {
+      validation_(new widgets::ValidatedBoxes(picker.controls().surface, this)) {
     // The validation's filter, added last, sees the keys first: the release
     // of the key that closed a message never reaches keyReleased.
     for (Box box : {Box::Hue, Box::Saturation, Box::Brightness}) {
@@ -207,7 +207,7 @@ void HsbBoxHandler::applyBrightness(double b) {
 }
 
 void HsbBoxHandler::takeColor(ColorRef color) {
-    platform::setSwatchColor(picker_.controls().lblSelColor, color);
+    widgets::setSwatchColor(picker_.controls().lblSelColor, color);
     picker_.writeRgbBoxes(color);
 }
 

@@ -12,7 +12,7 @@
 
 class QLineEdit;
 
-namespace tinqua::platform {
+namespace tinqua::widgets {
 class ValidatedBoxes;
 }
 
@@ -61,7 +61,7 @@ private:
     void showMessage(Box box);
 
     PickerController& picker_;
-    platform::ValidatedBoxes* validation_;
+    widgets::ValidatedBoxes* validation_;
 };
 
 } // namespace tinqua::picker

@@ -11,7 +11,7 @@
 #include "color/Rounding.h"
 #include "color/modColorBox.h"
 #include "platform/IgnoredFailure.h"
-#include "platform/SwatchColor.h"
+#include "widgets/SwatchColor.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -87,7 +87,7 @@ void PickerController::InitPicker() {
 
 void PickerController::LoadMode(std::int16_t mode) {
     clearBackBuffer();
-    const ColorRef selected = platform::swatchColor(controls_.lblSelColor);
+    const ColorRef selected = widgets::swatchColor(controls_.lblSelColor);
     const HSBColor hsb = modColorBox::RGBToHSB(selected);
     const double H = hsb.H;
     const double S = hsb.S;

@@ -10,7 +10,7 @@
 #include "color/modColorBox.h"
 #include "platform/IgnoredFailure.h"
 #include "platform/PointerConfinement.h"
-#include "platform/SwatchColor.h"
+#include "widgets/SwatchColor.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -144,7 +144,7 @@ void PickerPointerHandler::Form_MouseUp() {
             // The circle is an outline: its centre shows the field itself.
             const ColorRef color = picker_.fieldPixel();
             picker_.writeRgbBoxes(color);
-            platform::setSwatchColor(c.lblSelColor, color);
+            widgets::setSwatchColor(c.lblSelColor, color);
             picker_.refreshSelectedColor(color);
             break;
         }
@@ -245,8 +245,8 @@ void PickerPointerHandler::ShowHuePreview(int s, int b) {
         const double toWhite = static_cast<double>((100 - s) * (255 - C)) / 100 + C;
         return std::clamp(roundToInt(toWhite * b / 100), 0, 255);
     };
-    platform::setSwatchColor(picker_.controls().lblSelColor,
-                             makeColorRef(mix(hue.R), mix(hue.G), mix(hue.B)));
+    widgets::setSwatchColor(picker_.controls().lblSelColor,
+                            makeColorRef(mix(hue.R), mix(hue.G), mix(hue.B)));
 }
 
 void PickerPointerHandler::clientPosition(const QMouseEvent* event, float& X, float& Y) const {
@@ -268,7 +268,7 @@ void PickerPointerHandler::confineToField() {
 
 void PickerPointerHandler::showSelectedColor(ColorRef color) {
     picker_.writeRgbBoxes(color);
-    platform::setSwatchColor(picker_.controls().lblSelColor, color);
+    widgets::setSwatchColor(picker_.controls().lblSelColor, color);
 }
 
 } // namespace tinqua::picker

@@ -3,8 +3,12 @@
 // The parts of file replacement that are the same on every system.
 #include "FileReplacement.h"
 
+#include "FileReplacementSystem.h"
+
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
+#include <random>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -12,6 +16,51 @@
 namespace fs = std::filesystem;
 
 namespace tinqua::platform {
+
+namespace file_replacement {
+
+namespace {
+
+constexpr std::string_view kSuffixLetters = "0123456789abcdefghijklmnopqrstuvwxyz";
+constexpr std::size_t kSuffixLength = 8;
+
+std::string randomSuffix() {
+    static thread_local std::mt19937 generator{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> letter(0, kSuffixLetters.size() - 1);
+    std::string suffix;
+    for (std::size_t i = 0; i < kSuffixLength; ++i)
+        suffix += kSuffixLetters[letter(generator)];
+    return suffix;
+}
+
+} // namespace
+
+fs::path newTemporaryName(const fs::path& target) {
+    fs::path name(".");
+    name += target.filename();
+    name += "." + randomSuffix() + ".tmp";
+    return target.parent_path() / name;
+}
+
+bool isTemporaryOf(const fs::path& name, const fs::path& targetName) {
+    // compared in the system's own characters (UTF-16 on Windows)
+    using Char = fs::path::value_type;
+    const fs::path::string_type& text = name.native();
+    const fs::path::string_type& target = targetName.native();
+    const std::size_t length = 1 + target.size() + 1 + kSuffixLength + 4;
+    const fs::path::string_type tmp = fs::path(".tmp").native();
+    if (text.size() != length || text[0] != Char('.') ||
+        text.compare(1, target.size(), target) != 0 || text[1 + target.size()] != Char('.') ||
+        text.compare(length - 4, 4, tmp) != 0)
+        return false;
+    for (std::size_t i = 2 + target.size(); i < length - 4; ++i)
+        if (static_cast<unsigned long>(text[i]) > 0x7f ||
+            kSuffixLetters.find(static_cast<char>(text[i])) == kSuffixLetters.npos)
+            return false;
+    return true;
+}
+
+} // namespace file_replacement
 
 namespace {
 
@@ -113,6 +162,61 @@ bool FileReplacement::keepReplaced(const fs::path& target, std::string_view byte
     for (std::size_t i = kKeptCopies - 1; i < numbers.size(); ++i)
         fs::remove(keptCopyName(target, numbers[i]), ec);
     return true;
+}
+
+bool FileReplacement::replace(const fs::path& file, std::string_view bytes,
+                              const Options& options) {
+    if (file.empty() || !file.has_filename())
+        return false;
+    // a symbolic link stays a link: the file it points at is replaced
+    const auto resolved = target(file);
+    if (!resolved || !resolved->has_filename())
+        return false;
+    const fs::path& target = *resolved;
+    removeLeftovers(target);
+    file_replacement::OpenTemporary temporary =
+        file_replacement::writeTemporary(target, bytes, options);
+    if (!temporary)
+        return false;
+    if (options.keep == KeepReplaced::Yes && !keepReplaced(target, bytes, options))
+        return false; // closing the temporary file removes it
+    if (options.beforeRename)
+        options.beforeRename(file_replacement::nameOf(*temporary));
+    return file_replacement::renameOver(*temporary, target);
+}
+
+bool FileReplacement::keepCopy(const fs::path& file, const std::function<fs::path(int n)>& copyName,
+                               int names) {
+    const std::optional<std::string> bytes = contentsOf(file);
+    if (!bytes)
+        return false;
+    for (int n = 0; n < names; ++n) {
+        switch (file_replacement::writeCopy(copyName(n), *bytes, file)) {
+        case file_replacement::CopyResult::Written:
+            return true;
+        case file_replacement::CopyResult::NameTaken:
+            continue;
+        case file_replacement::CopyResult::Failed:
+            return false;
+        }
+    }
+    return false;
+}
+
+void FileReplacement::removeLeftovers(const fs::path& file) {
+    const auto resolved = target(file);
+    if (!resolved)
+        return;
+    const fs::path targetName = resolved->filename();
+    const fs::path folder =
+        resolved->parent_path().empty() ? fs::path(".") : resolved->parent_path();
+    std::error_code error;
+    fs::directory_iterator it(folder, error);
+    if (error)
+        return;
+    for (const fs::directory_entry& entry : it)
+        if (file_replacement::isTemporaryOf(entry.path().filename(), targetName))
+            file_replacement::removeUnlessInUse(entry.path());
 }
 
 } // namespace tinqua::platform

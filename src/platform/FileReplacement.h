@@ -9,8 +9,8 @@
 // symbolic link, the file it points at is replaced and the link stays.
 //
 // This header is the same on every system: FileReplacement.cpp holds what
-// every system shares, FileReplacementPosix.cpp the POSIX calls; another
-// system adds its own file beside that one.
+// every system shares, linux/ and windows/ each system's calls
+// (FileReplacementSystem.h says what they provide).
 
 #include <cstdio>
 #include <filesystem>
@@ -46,6 +46,9 @@ public:
         // With KeepReplaced::Yes: true for old contents that need no copy,
         // because the new bytes were made from them.
         std::function<bool(std::string_view oldContents)> known{};
+        // Runs once the temporary file is written, just before it takes the
+        // target's place; tests let another program clean up there.
+        std::function<void(const std::filesystem::path& temporary)> beforeRename{};
     };
 
     // True when file now holds exactly bytes. On false, file is as it was
@@ -72,8 +75,8 @@ public:
     static std::optional<std::filesystem::path> target(const std::filesystem::path& file);
 
     // Removes the temporary files that replacements of `file` left when
-    // their program died; a save still running holds a lock on its file,
-    // which keeps it. Errors are ignored.
+    // their program died; a save still running holds its file until the
+    // rename is done, which keeps it. Errors are ignored.
     static void removeLeftovers(const std::filesystem::path& file);
 
 private:

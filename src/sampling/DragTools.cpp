@@ -10,9 +10,9 @@
 #include "color/Rounding.h"
 #include "color/mdlColor.h"
 #include "frmZoom.h"
-#include "platform/MessageService.h"
 #include "platform/ScreenColorPicker.h"
 #include "platform/ScreenReader.h"
+#include "widgets/MessageService.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -273,7 +273,7 @@ void DragTools::pickFinished(Tool tool, bool ctrlDown, const platform::PickResul
         break;
     }
     case Status::Unavailable:
-        platform::showProgramMessage(
+        widgets::showProgramMessage(
             parts(tool).picture->window(),
             tr("%1 Install it, log in again and try once more.").arg(platform::noPortalText()));
         break;

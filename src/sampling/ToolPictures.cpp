@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "ToolPictures.h"
 
-#include "platform/TargetShape.h"
+#include "sampling/TargetShape.h"
 
 #include <QImage>
 
@@ -12,8 +12,6 @@
 namespace tinqua::sampling {
 
 namespace {
-
-namespace TargetShape = platform::TargetShape;
 
 constexpr QRgb kClear = 0x00000000;
 constexpr QRgb kBlack = 0xFF000000;

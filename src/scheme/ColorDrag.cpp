@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "ColorDrag.h"
 
-#include "platform/ColorMimeData.h"
-#include "platform/SwatchColor.h"
+#include "widgets/ColorMimeData.h"
+#include "widgets/SwatchColor.h"
 
 #include <QDrag>
 #include <QMimeData>
@@ -17,7 +17,7 @@ namespace {
 
 QPixmap dragPicture(ColorRef color) {
     QPixmap picture(24, 16);
-    picture.fill(platform::toQColor(color));
+    picture.fill(widgets::toQColor(color));
     QPainter painter(&picture);
     painter.setPen(Qt::black);
     painter.drawRect(picture.rect().adjusted(0, 0, -1, -1));
@@ -28,7 +28,7 @@ QPixmap dragPicture(ColorRef color) {
 
 Qt::DropAction startColorDrag(QWidget* source, ColorRef color) {
     auto* drag = new QDrag(source);
-    drag->setMimeData(platform::colorMimeData(color));
+    drag->setMimeData(widgets::colorMimeData(color));
     const QPixmap picture = dragPicture(color);
     drag->setPixmap(picture);
     drag->setHotSpot(QPoint(picture.width() / 2, picture.height() / 2));

@@ -6,7 +6,7 @@
 // read with QMimeData::hasColor / colorData) and the text "#rrggbb".
 
 #include "color/ColorRef.h"
-#include "platform/ColorMimeData.h"
+#include "widgets/ColorMimeData.h"
 
 #include <Qt>
 

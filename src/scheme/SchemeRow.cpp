@@ -4,7 +4,7 @@
 
 #include "ColorDrag.h"
 #include "SchemeRowHost.h"
-#include "platform/SwatchColor.h"
+#include "widgets/SwatchColor.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -29,7 +29,7 @@ void SchemeRow::ShowColorScheme(ColorRef color) {
     const auto colors = rowSchemeColors(color);
     for (int i = 0; i < kRowSwatchCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        platform::setSwatchColor(controls_.picColorScheme[index], colors[index]);
+        widgets::setSwatchColor(controls_.picColorScheme[index], colors[index]);
     }
 }
 
@@ -43,14 +43,13 @@ void SchemeRow::cmdColorScheme_Click() {
 
 void SchemeRow::cmdLaunch_Click() {
     // The swatch always shows the selected colour.
-    host_.LaunchColorScheme(platform::swatchColor(controls_.lblSelColor));
+    host_.LaunchColorScheme(widgets::swatchColor(controls_.lblSelColor));
 }
 
 void SchemeRow::picColorScheme_DblClick(int index) {
     if (index < 0 || index >= kRowSwatchCount)
         return;
-    host_.SetColor(
-        platform::swatchColor(controls_.picColorScheme[static_cast<std::size_t>(index)]));
+    host_.SetColor(widgets::swatchColor(controls_.picColorScheme[static_cast<std::size_t>(index)]));
 }
 
 int SchemeRow::swatchIndex(const QObject* object) const {
@@ -69,7 +68,7 @@ void SchemeRow::swatchMouseMove(int index, const QMouseEvent& event) {
         return;
     pressedSwatch_ = -1;
     QLabel* swatch = controls_.picColorScheme[static_cast<std::size_t>(index)];
-    dragStarter_(swatch, platform::swatchColor(swatch));
+    dragStarter_(swatch, widgets::swatchColor(swatch));
 }
 
 bool SchemeRow::eventFilter(QObject* watched, QEvent* event) {

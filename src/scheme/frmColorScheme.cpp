@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "frmColorScheme.h"
 
-#include "platform/SwatchColor.h"
+#include "widgets/SwatchColor.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -32,7 +32,7 @@ QRect twipsRect(int left, int top, int width, int height) {
 // A small framed cross on the caption strip's grey.
 QPixmap closePicture(QSize size) {
     QPixmap picture(size);
-    picture.fill(platform::toQColor(kCaptionBackColor));
+    picture.fill(widgets::toQColor(kCaptionBackColor));
     QPainter painter(&picture);
     const QRect box = picture.rect().adjusted(1, 1, -2, -2);
     painter.setPen(Qt::white);
@@ -62,12 +62,12 @@ frmColorScheme::frmColorScheme()
     // The main window may be in the tray; a closing note never ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(px(kClientWidthTwips), px(kClientHeightTwips));
-    platform::setSwatchColor(this, kBackColor);
+    widgets::setSwatchColor(this, kBackColor);
 
     lblCaption_ = new QLabel(tr("Color Scheme"), this);
     lblCaption_->setObjectName(QStringLiteral("lblCaption"));
     lblCaption_->setGeometry(twipsRect(0, 0, 3975, 300));
-    platform::setSwatchColor(lblCaption_, kCaptionBackColor);
+    widgets::setSwatchColor(lblCaption_, kCaptionBackColor);
     QPalette captionPalette = lblCaption_->palette();
     captionPalette.setColor(QPalette::WindowText, Qt::white);
     lblCaption_->setPalette(captionPalette);
@@ -104,7 +104,7 @@ frmColorScheme::frmColorScheme()
 frmColorScheme::~frmColorScheme() = default;
 
 void frmColorScheme::Form_Load() {
-    platform::setSwatchColor(picScheme_[0], SchemeColor);
+    widgets::setSwatchColor(picScheme_[0], SchemeColor);
     FillColorScheme();
 }
 
@@ -112,7 +112,7 @@ void frmColorScheme::FillColorScheme() {
     const auto colors = windowSchemeColors(SchemeColor);
     for (int i = 1; i < kWindowSwatchCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        platform::setSwatchColor(picScheme_[index], colors[index]);
+        widgets::setSwatchColor(picScheme_[index], colors[index]);
     }
 }
 

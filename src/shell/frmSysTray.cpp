@@ -3,7 +3,7 @@
 #include "frmSysTray.h"
 
 #include "ShellPictures.h"
-#include "platform/MessageService.h"
+#include "widgets/MessageService.h"
 
 #include <QAction>
 #include <QCursor>
@@ -42,7 +42,7 @@ frmSysTray::frmSysTray(QObject* parent) : QObject(parent) {
     newItem()->setVisible(false);
 
     icon_ = ShellPictures::programIcon();
-    toolTip_ = platform::programName();
+    toolTip_ = widgets::programName();
     tray_ = new QSystemTrayIcon(icon_, this);
     tray_->setToolTip(toolTip_);
     connect(tray_, &QSystemTrayIcon::activated, this,

@@ -4,7 +4,7 @@
 // data ("application/x-color") and texts. A text is taken exactly when it is
 // "#" and six ASCII hexadecimal digits with blanks around, and every colour
 // taken travels through the program's own data unchanged.
-#include "platform/ColorMimeData.h"
+#include "widgets/ColorMimeData.h"
 
 #include <QByteArray>
 #include <QMimeData>
@@ -64,12 +64,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         mime.setText(QString::fromUtf8(bytes));
     else
         mime.setData("application/x-color", bytes);
-    const std::optional<tinqua::ColorRef> color = tinqua::platform::colorFromMimeData(&mime);
+    const std::optional<tinqua::ColorRef> color = tinqua::widgets::colorFromMimeData(&mime);
     if (text)
         check(color == strictColor(mime.text()));
     if (color) {
-        const std::unique_ptr<QMimeData> again(tinqua::platform::colorMimeData(*color));
-        check(tinqua::platform::colorFromMimeData(again.get()) == color);
+        const std::unique_ptr<QMimeData> again(tinqua::widgets::colorMimeData(*color));
+        check(tinqua::widgets::colorFromMimeData(again.get()) == color);
         check(strictColor(again->text()) == color);
     }
     return 0;

@@ -3,7 +3,7 @@
 // The settings file parser on any text, and its round trip: whatever was
 // parsed, written out and parsed again, is the same, and the written file is
 // never taken as damaged.
-#include "platform/RegistryFile.h"
+#include "platform/linux/RegistryFile.h"
 
 #include <cstddef>
 #include <cstdint>

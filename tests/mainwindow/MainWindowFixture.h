@@ -9,8 +9,8 @@
 #include "color/ColorRef.h"
 #include "color/modNamedColors.h"
 #include "mainwindow/frmTinqua.h"
-#include "platform/SwatchColor.h"
 #include "support/TestSupport.h"
+#include "widgets/SwatchColor.h"
 
 #include <QApplication>
 #include <QFile>
@@ -60,7 +60,7 @@ public:
         const auto& c = window->ui;
         return {c.txtRed->text(), c.txtGreen->text(), c.txtBlue->text()};
     }
-    ColorRef swatch() const { return platform::swatchColor(window->ui.lblSelColor); }
+    ColorRef swatch() const { return widgets::swatchColor(window->ui.lblSelColor); }
     ColorRef pixel(int x, int y) const {
         const QRgb rgb = window->backBuffer().pixel(x, y);
         return makeColorRef(qRed(rgb), qGreen(rgb), qBlue(rgb));

@@ -44,7 +44,7 @@ struct PickerSnapshot {
         caption = f.w().windowTitle();
         swatches << f.swatch();
         for (QLabel* swatch : ui.picColorScheme)
-            swatches << platform::swatchColor(swatch);
+            swatches << widgets::swatchColor(swatch);
         picture = f.w().backBuffer().copy();
         const PickerState& state = f.w().picker().state();
         circle = QPoint(state.FieldMarkerX, state.FieldMarkerY);
@@ -171,7 +171,7 @@ void tst_MainWindowAccessibility::swatchNamesFollowTheColour() {
             accessible(ui.picColorScheme[static_cast<std::size_t>(i)])->text(QAccessible::Name),
             kinds[i] + ", " +
                 MainWindowFixture::hexOf(
-                    platform::swatchColor(ui.picColorScheme[static_cast<std::size_t>(i)])));
+                    widgets::swatchColor(ui.picColorScheme[static_cast<std::size_t>(i)])));
 
     // A field drag renames the swatch with the colour it now shows.
     QTest::mouseClick(&f.w(), Qt::LeftButton, {}, QPoint(100, 100));

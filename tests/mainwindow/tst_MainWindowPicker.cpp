@@ -185,7 +185,7 @@ void tst_MainWindowPicker::pressesOnTheWindow() {
     QCOMPARE(f.swatch(), color);
     QCOMPARE(ui.txtColorHexRGB->text(), MainWindowFixture::hexOf(color));
     QCOMPARE(f.w().windowTitle(), MainWindowFixture::captionFor(MainWindowFixture::hexOf(color)));
-    QCOMPARE(platform::swatchColor(ui.picColorScheme[0]), color);
+    QCOMPARE(widgets::swatchColor(ui.picColorScheme[0]), color);
 }
 
 void tst_MainWindowPicker::pressOnSwatchStaysWithTheSwatch_data() {
@@ -236,7 +236,7 @@ void tst_MainWindowPicker::hueStripDragWaitsForRelease() {
     QCOMPARE(f.w().backBuffer().copy(kField), fieldBefore);
     // The swatch previews the new hue; the scheme shows the strip's pure hue.
     QCOMPARE(f.swatch(), makeColorRef(64, 64, 128));
-    QCOMPARE(platform::swatchColor(ui.picColorScheme[0]), makeColorRef(0, 0, 255));
+    QCOMPARE(widgets::swatchColor(ui.picColorScheme[0]), makeColorRef(0, 0, 255));
 
     QTest::mouseRelease(&f.w(), Qt::LeftButton, {}, QPoint(285, 95));
     // The field is repainted for the blue hue; the colour under the circle
@@ -251,7 +251,7 @@ void tst_MainWindowPicker::hueStripDragWaitsForRelease() {
     QCOMPARE(f.swatch(), color);
     QCOMPARE(ui.txtColorHexRGB->text(), MainWindowFixture::hexOf(color));
     QCOMPARE(f.w().windowTitle(), MainWindowFixture::captionFor(MainWindowFixture::hexOf(color)));
-    QCOMPARE(platform::swatchColor(ui.picColorScheme[0]), color);
+    QCOMPARE(widgets::swatchColor(ui.picColorScheme[0]), color);
     verifyCircleAtState(f);
 }
 
@@ -302,7 +302,7 @@ void tst_MainWindowPicker::typedHsbValue() {
     QCOMPARE(f.rgbTexts(), MainWindowFixture::textsOf(color));
     QCOMPARE(ui.txtColorHexRGB->text(), MainWindowFixture::hexOf(color));
     QCOMPARE(f.w().windowTitle(), MainWindowFixture::captionFor(MainWindowFixture::hexOf(color)));
-    QCOMPARE(platform::swatchColor(ui.picColorScheme[0]), color);
+    QCOMPARE(widgets::swatchColor(ui.picColorScheme[0]), color);
 }
 
 void tst_MainWindowPicker::saturationOutOfRangeResetsToZero() {

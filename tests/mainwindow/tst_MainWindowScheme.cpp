@@ -35,7 +35,7 @@ bool shownInWindow(QWidget* control) {
 QList<ColorRef> rowColors(MainWindowFixture& f) {
     QList<ColorRef> colors;
     for (QLabel* swatch : f.ui().picColorScheme)
-        colors << platform::swatchColor(swatch);
+        colors << widgets::swatchColor(swatch);
     return colors;
 }
 
@@ -123,11 +123,11 @@ void tst_MainWindowScheme::launchOpensIndependentTopmostWindows() {
         QVERIFY(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(window->parentWidget() == nullptr);
         QCOMPARE(window->SchemeColor, color);
-        QCOMPARE(platform::swatchColor(window->picScheme(0)), color);
+        QCOMPARE(widgets::swatchColor(window->picScheme(0)), color);
     }
     // Each keeps its colour when the selection moves on.
     f.w().SetColor(0);
-    QCOMPARE(platform::swatchColor(windows.at(1)->picScheme(0)), color);
+    QCOMPARE(widgets::swatchColor(windows.at(1)->picScheme(0)), color);
 
     QPointer<scheme::frmColorScheme> kept = windows.at(1);
     windows.at(0)->close();

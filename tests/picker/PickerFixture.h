@@ -10,8 +10,8 @@
 #include "picker/PickerController.h"
 #include "picker/PickerHost.h"
 #include "picker/PickerPointerHandler.h"
-#include "platform/SwatchColor.h"
 #include "shell/ProgramSettings.h"
+#include "widgets/SwatchColor.h"
 
 #include <QBitmap>
 #include <QCheckBox>
@@ -96,7 +96,7 @@ public:
             place(new QCheckBox("Only web colors", this), "chkWeb", {120, 4080, 1485, 195});
         controls.lblSelColor = place(new QLabel(this), "lblSelColor", {4440, 120, 540, 435});
         controls.lblSelColor->setAutoFillBackground(true);
-        platform::setSwatchColor(controls.lblSelColor, makeColorRef(255, 0, 0));
+        widgets::setSwatchColor(controls.lblSelColor, makeColorRef(255, 0, 0));
 
         QBitmap empty(32, 32);
         empty.fill(Qt::color0);
@@ -111,7 +111,7 @@ public:
 
     // Makes a colour the swatch colour and repaints the current mode from it.
     void showColor(ColorRef color) {
-        platform::setSwatchColor(controls.lblSelColor, color);
+        widgets::setSwatchColor(controls.lblSelColor, color);
         picker->LoadMode(static_cast<std::int16_t>(picker->mode()));
         host.clear();
     }
@@ -124,7 +124,7 @@ public:
         return {controls.txtH->text().toInt(), controls.txtS->text().toInt(),
                 controls.txtB->text().toInt()};
     }
-    ColorRef swatch() const { return platform::swatchColor(controls.lblSelColor); }
+    ColorRef swatch() const { return widgets::swatchColor(controls.lblSelColor); }
     // The back buffer's colour at a client pixel.
     ColorRef pixel(int x, int y) const {
         const QRgb rgb = backBuffer.pixel(x, y);

@@ -108,7 +108,7 @@ void tst_PickerController::markersOfEachMode() {
     QFETCH(int, fieldY);
     QFETCH(QList<int>, hsbBoxes);
     PickerWindow window;
-    platform::setSwatchColor(window.controls.lblSelColor, color);
+    widgets::setSwatchColor(window.controls.lblSelColor, color);
     if ((window.controls.*button)->isChecked())
         window.picker->LoadMode(PickerController::kHueMode);
     else
@@ -144,7 +144,7 @@ void tst_PickerController::hueEndsOfTheStrip() {
 
 void tst_PickerController::optionButtonsSwitchMode() {
     PickerWindow window;
-    platform::setSwatchColor(window.controls.lblSelColor, makeColorRef(0, 128, 255));
+    widgets::setSwatchColor(window.controls.lblSelColor, makeColorRef(0, 128, 255));
     QTest::mouseClick(window.controls.optB, Qt::LeftButton);
     QCOMPARE(window.picker->mode(), PickerController::kBrightnessMode);
     // Brightness field at brightness 1: the top row is the full spectrum.

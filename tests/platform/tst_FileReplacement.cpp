@@ -3,9 +3,11 @@
 // Replacing a whole file: links, permissions and what an interrupted save leaves.
 #include "platform/FileReplacement.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,6 +38,17 @@ mode_t modeOf(const QString& path) {
     return info.st_mode & 07777;
 }
 
+// Runs this test program again as another program that starts up beside a
+// save and clears the leftovers of `target`'s folder, as a second Tinqua does.
+int removeLeftoversInAnotherProgram(const std::filesystem::path& target) {
+    QProcess other;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TINQUA_CHILD_REMOVES_LEFTOVERS", QFile::decodeName(target.c_str()));
+    other.setProcessEnvironment(environment);
+    other.start(QCoreApplication::applicationFilePath(), {});
+    return other.waitForFinished(30000) ? other.exitCode() : -1;
+}
+
 } // namespace
 
 class tst_FileReplacement : public QObject {
@@ -45,6 +58,7 @@ private slots:
     void linksStayAndPermissionsAreKept();
     void linkLoopIsLeftAlone();
     void leftoversOfDeadSavesAreRemoved();
+    void saveOutlastsAnotherProgramsCleanUp();
 };
 
 void tst_FileReplacement::linksStayAndPermissionsAreKept_data() {
@@ -125,5 +139,35 @@ void tst_FileReplacement::leftoversOfDeadSavesAreRemoved() {
     QCOMPARE(fileBytes(name), QByteArray("new\r\n"));
 }
 
-QTEST_GUILESS_MAIN(tst_FileReplacement)
+void tst_FileReplacement::saveOutlastsAnotherProgramsCleanUp() {
+    QTemporaryDir dir;
+    const QString name = dir.filePath("history.tqc");
+    writeBytes(name, "old\r\n");
+    FileReplacement::Options options;
+    options.keep = FileReplacement::KeepReplaced::Yes; // a copy is made before the rename
+    int cleanUps = 0;
+    options.beforeRename = [&](const std::filesystem::path& temporary) {
+        QVERIFY(QFile::exists(QFile::decodeName(temporary.c_str())));
+        QCOMPARE(removeLeftoversInAnotherProgram(name.toStdString()), 0);
+        ++cleanUps;
+    };
+    QVERIFY(FileReplacement::replace(name.toStdString(), "new\r\n", options));
+    QCOMPARE(cleanUps, 1);
+    QCOMPARE(fileBytes(name), QByteArray("new\r\n"));
+    QCOMPARE(fileBytes(name + ".bak"), QByteArray("old\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"history.tqc", "history.tqc.bak"}));
+}
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsSet("TINQUA_CHILD_REMOVES_LEFTOVERS")) {
+        FileReplacement::removeLeftovers(
+            QFile::encodeName(qEnvironmentVariable("TINQUA_CHILD_REMOVES_LEFTOVERS"))
+                .toStdString());
+        return 0;
+    }
+    QCoreApplication app(argc, argv);
+    tst_FileReplacement test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_FileReplacement.moc"

@@ -4,8 +4,8 @@
 // platform: it is the one chosen there, reads what the windows show, and
 // answers the failure value and black off the screen.
 
-#include "platform/QtScreenReader.h"
 #include "platform/ScreenReader.h"
+#include "platform/linux/QtScreenReader.h"
 
 #include <QGuiApplication>
 #include <QPainter>

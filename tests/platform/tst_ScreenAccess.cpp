@@ -3,7 +3,7 @@
 // Which way to screen colours each session gets: exact X11 reads only where
 // they see the screen, the desktop portal on Wayland and under XWayland.
 
-#include "platform/ScreenAccess.h"
+#include "platform/linux/ScreenAccess.h"
 
 #include <QTest>
 

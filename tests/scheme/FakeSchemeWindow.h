@@ -5,10 +5,10 @@
 // places and a host that behaves like the main window (SetColor paints the
 // selected-colour swatch and the row, launching opens a real scheme window).
 
-#include "platform/SwatchColor.h"
 #include "scheme/SchemeRow.h"
 #include "scheme/SchemeRowHost.h"
 #include "scheme/frmColorScheme.h"
+#include "widgets/SwatchColor.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -49,7 +49,7 @@ public:
 
     void SetColor(ColorRef color) override {
         setColorCalls << color;
-        tinqua::platform::setSwatchColor(controls.lblSelColor, color);
+        tinqua::widgets::setSwatchColor(controls.lblSelColor, color);
         row->ShowColorScheme(color);
     }
     void LaunchColorScheme(ColorRef color) override {

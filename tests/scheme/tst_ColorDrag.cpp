@@ -12,8 +12,8 @@
 
 using tinqua::ColorRef;
 using tinqua::makeColorRef;
-using tinqua::platform::colorFromMimeData;
-using tinqua::platform::colorMimeData;
+using tinqua::widgets::colorFromMimeData;
+using tinqua::widgets::colorMimeData;
 
 class tst_ColorDrag : public QObject {
     Q_OBJECT

@@ -33,11 +33,11 @@ public:
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override {
-        if (tinqua::platform::colorFromMimeData(event->mimeData()))
+        if (tinqua::widgets::colorFromMimeData(event->mimeData()))
             event->acceptProposedAction();
     }
     void dropEvent(QDropEvent* event) override {
-        if (const auto color = tinqua::platform::colorFromMimeData(event->mimeData())) {
+        if (const auto color = tinqua::widgets::colorFromMimeData(event->mimeData())) {
             dropped << *color;
             event->acceptProposedAction();
         }

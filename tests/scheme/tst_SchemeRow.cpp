@@ -3,8 +3,8 @@
 // The main window's scheme row against a stand-in main window.
 
 #include "FakeSchemeWindow.h"
-#include "platform/SwatchColor.h"
 #include "scheme/frmColorScheme.h"
+#include "widgets/SwatchColor.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,10 +15,10 @@
 
 using tinqua::ColorRef;
 using tinqua::makeColorRef;
-using tinqua::platform::swatchColor;
 using tinqua::scheme::frmColorScheme;
 using tinqua::scheme::SchemeRow;
 using tinqua::test::FakeWindow;
+using tinqua::widgets::swatchColor;
 
 namespace {
 

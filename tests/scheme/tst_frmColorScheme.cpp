@@ -4,8 +4,8 @@
 // picture, and dragging it by its body or caption strip (here without a
 // window manager, so the window follows the pointer itself).
 
-#include "platform/SwatchColor.h"
 #include "scheme/frmColorScheme.h"
+#include "widgets/SwatchColor.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,8 +15,8 @@
 
 using tinqua::ColorRef;
 using tinqua::makeColorRef;
-using tinqua::platform::swatchColor;
 using tinqua::scheme::frmColorScheme;
+using tinqua::widgets::swatchColor;
 
 namespace {
 

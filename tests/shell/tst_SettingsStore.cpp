@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The per-user settings store: the registry file underneath, cRegistry and
 // the two routines the program calls.
-#include "platform/RegistryFile.h"
+#include "platform/linux/RegistryFile.h"
 #include "shell/cRegistry.h"
 #include "shell/modRegistry.h"
 #include "support/TestSupport.h"
@@ -16,6 +16,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -52,6 +53,24 @@ int resizeFileAsChild(int count) {
     return 0;
 }
 
+// Started as a child process: saves `color` as the last colour, holding the
+// save half-way (the lock taken, the bytes written) until its standard input
+// closes; says "saving" once it holds it.
+int saveSlowlyAsChild(const QString& color) {
+    OwnStore store(QFile::decodeName(platform::RegistryFile::defaultPath().c_str()));
+    store.file.setWriter([](std::FILE* file, std::string_view bytes) {
+        const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+        std::puts("saving");
+        std::fflush(stdout);
+        char line[16];
+        while (std::fgets(line, sizeof line, stdin)) {
+        }
+        return written;
+    });
+    SetRegValue(kProgramSection, "last_color", color);
+    return 0;
+}
+
 // Started as a child process: writes `count` values named prefix0..prefixN.
 int writeValuesAsChild(const QString& prefix, int count) {
     for (int i = 0; i < count; ++i)
@@ -75,7 +94,7 @@ private slots:
     void damagedFiles();
     void failedWritesRaiseErrorObjects();
     void fullDiskWriteIsLogged();
-    void lockHeldByAnotherProgramStopsNothing();
+    void saveInAnotherProgramStopsNothing();
     void unreadableFileIsNeverReplaced_data();
     void unreadableFileIsNeverReplaced();
     void folderInPlaceOfTheFileStays();
@@ -301,30 +320,33 @@ void tst_SettingsStore::fullDiskWriteIsLogged() {
              (QStringList{"Tinqua.reg", "Tinqua.reg.lock"}));
 }
 
-void tst_SettingsStore::lockHeldByAnotherProgramStopsNothing() {
+void tst_SettingsStore::saveInAnotherProgramStopsNothing() {
     test::SettingsSandbox sandbox;
     sandbox.seed({"\"last_color\"=\"123456\""});
-    QProcess holder;
-    holder.start("flock", {sandbox.settingsFile() + ".lock", "-c", "echo locked; read line"});
-    if (!holder.waitForStarted())
-        QSKIP("the flock command is not installed");
-    QVERIFY(holder.waitForReadyRead(10000));
-    QCOMPARE(holder.readLine().trimmed(), QByteArray("locked"));
+    // another Tinqua, half-way through saving its colour
+    QProcess saver;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TINQUA_CHILD_SAVES_SLOWLY", "abcdef");
+    saver.setProcessEnvironment(environment);
+    saver.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(saver.waitForReadyRead(30000));
+    QCOMPARE(saver.readLine().trimmed(), QByteArray("saving"));
     OwnStore store(sandbox.settingsFile());
     store.file.setLockWait(std::chrono::milliseconds(100));
 
-    // read as it is, the write refused; each says why
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression("Tinqua.reg.lock is held by another program"));
+    // a read neither waits for the save nor sees half of it
+    QTest::failOnWarning(QRegularExpression("held by another program"));
     QCOMPARE(GetRegValue(kProgramSection, "last_color", "0000ff"), QString("123456"));
+    // a write waits a while, then is refused and says why
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression("not writing .*Tinqua.reg: another program holds"));
     QVERIFY_THROWS_EXCEPTION(RegistryError, SetRegValue(kProgramSection, "last_color", "ff0000"));
-    QCOMPARE(sandbox.contents(), QString::fromUtf8(kSeeded));
 
-    // once the other program lets go, writes go through again
-    holder.closeWriteChannel(); // its shell ends, and the lock with it
-    QVERIFY(holder.waitForFinished(10000));
+    // the other save ends; then writes go through again
+    saver.closeWriteChannel();
+    QVERIFY(saver.waitForFinished(30000));
+    QCOMPARE(saver.exitCode(), 0);
+    QCOMPARE(GetRegValue(kProgramSection, "last_color", "0000ff"), QString("abcdef"));
     SetRegValue(kProgramSection, "last_color", "ff0000");
     QCOMPARE(GetRegValue(kProgramSection, "last_color", "0000ff"), QString("ff0000"));
 }
@@ -468,9 +490,10 @@ void tst_SettingsStore::staleTemporaryFilesGoAtTheNextStart() {
     test::SettingsSandbox sandbox;
     sandbox.seed({"\"last_color\"=\"123456\""});
     const QString folder = sandbox.folder() + "/Kelvo/";
-    const QStringList stale = {".Tinqua.reg.a1B2c3.tmp", "Tinqua.reg.x7Yq2Z", "Tinqua.reg.abc123"};
-    const QStringList kept = {"Tinqua.reg.lock",      "Tinqua.reg.damaged", "Tinqua.reg.backup",
-                              "Tinqua.reg.damaged.1", "Other.reg.a1B2c3",   ".Tinqua.reg.a1.tmp"};
+    const QStringList stale = {".Tinqua.reg.a1b2c3d4.tmp", ".Tinqua.reg.zzzzzzzz.tmp"};
+    const QStringList kept = {"Tinqua.reg.lock",         "Tinqua.reg.damaged",
+                              "Tinqua.reg.backup",       "Tinqua.reg.damaged.1",
+                              ".Other.reg.a1b2c3d4.tmp", ".Tinqua.reg.a1.tmp"};
     for (const QString& name : stale + kept) {
         QFile file(folder + name);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -494,6 +517,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsSet("TINQUA_CHILD_RESIZES")) {
         QCoreApplication app(argc, argv);
         return resizeFileAsChild(qEnvironmentVariableIntValue("TINQUA_CHILD_RESIZES"));
+    }
+    if (qEnvironmentVariableIsSet("TINQUA_CHILD_SAVES_SLOWLY")) {
+        QCoreApplication app(argc, argv);
+        return saveSlowlyAsChild(qEnvironmentVariable("TINQUA_CHILD_SAVES_SLOWLY"));
     }
     if (qEnvironmentVariableIsSet("TINQUA_CHILD_WRITES")) {
         QCoreApplication app(argc, argv);

@@ -5,11 +5,11 @@
 namespace tinqua::test {
 
 MessageRecorder::MessageRecorder() {
-    platform::MessageService::setInstance(this);
+    widgets::MessageService::setInstance(this);
 }
 
 MessageRecorder::~MessageRecorder() {
-    platform::MessageService::setInstance(nullptr);
+    widgets::MessageService::setInstance(nullptr);
 }
 
 void MessageRecorder::information(QWidget*, const QString& title, const QString& text) {

@@ -4,7 +4,7 @@
 // Helpers shared by the tests: a private settings folder and a message-box
 // recorder that answers every message at once.
 
-#include "platform/MessageService.h"
+#include "widgets/MessageService.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -34,7 +34,7 @@ private:
 };
 
 // Records messages instead of showing them; installed for its lifetime.
-class MessageRecorder : public platform::MessageService {
+class MessageRecorder : public widgets::MessageService {
 public:
     MessageRecorder();
     ~MessageRecorder() override;

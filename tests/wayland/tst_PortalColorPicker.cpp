@@ -6,7 +6,7 @@
 
 #include "PortalBackendControl.h"
 #include "PortalColorValue.h"
-#include "platform/PortalColorPicker.h"
+#include "platform/linux/PortalColorPicker.h"
 
 #include <QDBusConnection>
 #include <QTest>

@@ -1,184 +1,177 @@
 // SPDX-FileCopyrightText: The Tinqua authors
 // SPDX-License-Identifier: MIT
 // File replacement on Windows: the bytes go to a new temporary file beside
-// the target, FlushFileBuffers puts them on the disk, and MoveFileExW with
-// MOVEFILE_WRITE_THROUGH puts the file in the old one's place, returning only
-// once the move itself is on the disk. (ReplaceFileW would keep more of the
-// old file, its access list, but where it fails half-way it can leave a file
-// of its own naming behind.) A new file takes the folder's access list, as
-// any file made there would; in the user's own folders only the user may
-// read it, so NewFileAccess asks nothing more.
-#include "platform/FileReplacement.h"
+// the target, opened shared with nobody, so no other program removes a save
+// in progress; FlushFileBuffers puts them on the disk, and the file is renamed
+// over the target through that same handle, which stays open until the rename
+// is done. (ReplaceFileW would keep more of the old file, its access list, but
+// where it fails half-way it can leave a file of its own naming behind.) A new
+// file takes the folder's access list, as any file made there would; in the
+// user's own folders only the user may read it, so NewFileAccess asks nothing
+// more.
+#include "platform/FileReplacementSystem.h"
 
 #include <windows.h>
 
 #include <fcntl.h>
 #include <io.h>
 
-#include <fstream>
-#include <iterator>
-#include <random>
+#include <chrono>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 
-namespace tinqua::platform {
+namespace tinqua::platform::file_replacement {
 
 namespace {
-
-constexpr std::string_view kSuffixLetters = "0123456789abcdefghijklmnopqrstuvwxyz";
-
-// "." + target name + "." + eight letters or digits + ".tmp"
-fs::path temporaryName(const fs::path& target, const std::string& suffix) {
-    fs::path temporary = target;
-    temporary.replace_filename(L"." + target.filename().wstring() + L"." +
-                               fs::path(suffix).wstring() + L".tmp");
-    return temporary;
-}
-
-bool isTemporaryOf(const std::wstring& name, const std::wstring& targetName) {
-    const std::size_t length = 1 + targetName.size() + 1 + 8 + 4;
-    if (name.size() != length || name[0] != L'.' ||
-        name.compare(1, targetName.size(), targetName) != 0 ||
-        name[1 + targetName.size()] != L'.' || name.compare(length - 4, 4, L".tmp") != 0)
-        return false;
-    for (std::size_t i = 2 + targetName.size(); i < length - 4; ++i)
-        if (name[i] > 0x7f ||
-            kSuffixLetters.find(static_cast<char>(name[i])) == kSuffixLetters.npos)
-            return false;
-    return true;
-}
-
-std::string randomSuffix() {
-    static thread_local std::mt19937 generator{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> letter(0, kSuffixLetters.size() - 1);
-    std::string suffix;
-    for (int i = 0; i < 8; ++i)
-        suffix += kSuffixLetters[letter(generator)];
-    return suffix;
-}
 
 bool writeAll(std::FILE* file, std::string_view bytes) {
     return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
 }
 
-// A file that did not exist yet; INVALID_HANDLE_VALUE when it exists or cannot be made.
-// Shared with nobody while it is open, so no other program removes a save in progress.
+// A file that did not exist yet, shared with nobody while it is open;
+// INVALID_HANDLE_VALUE when it exists or cannot be made. DELETE lets the
+// program rename or remove it through the handle.
 HANDLE createNew(const fs::path& name) {
-    return CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                       nullptr);
+    return CreateFileW(name.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-// Writes bytes into a new file and puts them on the disk; closes the handle.
-bool writeAndFlush(HANDLE handle, std::string_view bytes,
-                   const FileReplacement::ChunkWriter& writer) {
+// A stream over a new file's handle; null (the handle closed) when none can be made.
+std::FILE* streamOver(HANDLE handle) {
     const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
     if (fd < 0) {
         CloseHandle(handle);
-        return false;
+        return nullptr;
     }
     std::FILE* file = _fdopen(fd, "wb");
-    if (!file) {
+    if (!file)
         _close(fd);
-        return false;
-    }
-    bool written = writer ? writer(file, bytes) : writeAll(file, bytes);
-    // On the disk before it takes the old file's place: a crash after the
-    // move must not leave an empty file.
-    written = std::fflush(file) == 0 && FlushFileBuffers(handle) && written;
-    return std::fclose(file) == 0 && written;
+    return file;
 }
 
-// Writes bytes to a new temporary file beside target; `temporary` then names it.
-bool writeTemporary(const fs::path& target, std::string_view bytes,
-                    const FileReplacement::ChunkWriter& writer, fs::path& temporary) {
+// Writes bytes and puts them on the disk: a crash after the rename must not
+// leave an empty file.
+bool writeAndFlush(std::FILE* file, std::string_view bytes,
+                   const FileReplacement::ChunkWriter& writer) {
+    const bool written = writer ? writer(file, bytes) : writeAll(file, bytes);
+    const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+    return std::fflush(file) == 0 && FlushFileBuffers(handle) && written;
+}
+
+// Marks the open file for removal; it goes when the handle is closed.
+void removeOnClose(HANDLE handle) {
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = TRUE;
+    SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition);
+}
+
+// Renames the open file to target, replacing it.
+bool renameHandle(HANDLE handle, const fs::path& target) {
+    const std::wstring name = target.wstring();
+    std::vector<char> buffer(sizeof(FILE_RENAME_INFO) + name.size() * sizeof(wchar_t));
+    auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    info->ReplaceIfExists = TRUE;
+    info->RootDirectory = nullptr;
+    info->FileNameLength = static_cast<DWORD>(name.size() * sizeof(wchar_t));
+    name.copy(info->FileName, name.size());
+    return SetFileInformationByHandle(handle, FileRenameInfo, info,
+                                      static_cast<DWORD>(buffer.size())) != 0;
+}
+
+} // namespace
+
+struct Temporary {
+    std::FILE* file = nullptr;
+    fs::path name;
+    bool renamed = false;
+    HANDLE handle() const { return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))); }
+};
+
+void TemporaryCloser::operator()(Temporary* temporary) const {
+    // removed through the handle, before anyone else could take the name
+    if (!temporary->renamed)
+        removeOnClose(temporary->handle());
+    std::fclose(temporary->file);
+    delete temporary;
+}
+
+const fs::path& nameOf(const Temporary& temporary) {
+    return temporary.name;
+}
+
+OpenTemporary writeTemporary(const fs::path& target, std::string_view bytes,
+                             const FileReplacement::Options& options) {
     for (int attempt = 0; attempt < 16; ++attempt) {
-        temporary = temporaryName(target, randomSuffix());
-        const HANDLE handle = createNew(temporary);
+        const fs::path name = newTemporaryName(target);
+        const HANDLE handle = createNew(name);
         if (handle == INVALID_HANDLE_VALUE) {
             if (GetLastError() == ERROR_FILE_EXISTS)
                 continue;
             break;
         }
-        if (writeAndFlush(handle, bytes, writer))
-            return true;
-        DeleteFileW(temporary.c_str());
+        std::FILE* file = streamOver(handle);
+        if (!file) {
+            DeleteFileW(name.c_str());
+            break;
+        }
+        OpenTemporary temporary(new Temporary{file, name});
+        if (writeAndFlush(file, bytes, options.writer))
+            return temporary;
         break;
     }
-    temporary.clear();
-    return false;
+    return OpenTemporary();
 }
 
-} // namespace
-
-bool FileReplacement::replace(const fs::path& file, std::string_view bytes,
-                              const Options& options) {
-    if (file.empty() || !file.has_filename())
-        return false;
-    // a symbolic link stays a link: the file it points at is replaced
-    const auto resolved = target(file);
-    if (!resolved || !resolved->has_filename())
-        return false;
-    const fs::path& target = *resolved;
-    removeLeftovers(target);
-    fs::path temporary;
-    if (!writeTemporary(target, bytes, options.writer, temporary))
-        return false;
-    if ((options.keep == KeepReplaced::No || keepReplaced(target, bytes, options)) &&
-        MoveFileExW(temporary.c_str(), target.c_str(),
-                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return true;
-    DeleteFileW(temporary.c_str());
-    return false;
-}
-
-bool FileReplacement::keepCopy(const fs::path& file, const std::function<fs::path(int n)>& copyName,
-                               int names) {
-    std::ifstream source(file, std::ios::binary);
-    if (!source)
-        return false;
-    const std::string bytes{std::istreambuf_iterator<char>(source),
-                            std::istreambuf_iterator<char>()};
-    if (source.bad())
-        return false;
-    for (int n = 0; n < names; ++n) {
-        const fs::path copy = copyName(n);
-        const HANDLE handle = createNew(copy);
-        if (handle == INVALID_HANDLE_VALUE) {
-            if (GetLastError() == ERROR_FILE_EXISTS)
-                continue;
-            return false;
-        }
-        if (writeAndFlush(handle, bytes, {}))
+bool renameOver(Temporary& temporary, const fs::path& target) {
+    // A virus scanner or indexer may hold the target for a moment without
+    // letting others replace it: tried again for about a second.
+    constexpr int kAttempts = 20;
+    constexpr auto kPause = std::chrono::milliseconds(50);
+    for (int attempt = 1;; ++attempt) {
+        if (renameHandle(temporary.handle(), target)) {
+            temporary.renamed = true;
+            FlushFileBuffers(temporary.handle());
             return true;
-        DeleteFileW(copy.c_str());
-        return false;
+        }
+        const DWORD error = GetLastError();
+        if ((error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED) ||
+            attempt == kAttempts)
+            return false;
+        std::this_thread::sleep_for(kPause);
     }
-    return false;
 }
 
 // A save in progress keeps its temporary file open and shared with nobody,
 // so DeleteFileW fails on it; one nobody has open was left by a save that
-// died. (Between closing its file and moving it, a save is not protected: a
-// program starting in that instant makes that save fail, which is reported.)
-void FileReplacement::removeLeftovers(const fs::path& file) {
-    const auto resolved = target(file);
-    if (!resolved)
-        return;
-    const std::wstring targetName = resolved->filename().wstring();
-    const fs::path folder =
-        resolved->parent_path().empty() ? fs::path(".") : resolved->parent_path();
+// died.
+void removeUnlessInUse(const fs::path& leftover) {
     std::error_code error;
-    fs::directory_iterator it(folder, error);
-    if (error)
-        return;
-    for (const fs::directory_entry& entry : it) {
-        if (!isTemporaryOf(entry.path().filename().wstring(), targetName))
-            continue;
-        if (entry.is_symlink(error) || !entry.is_regular_file(error))
-            continue;
-        DeleteFileW(entry.path().c_str());
-    }
+    const fs::file_status status = fs::symlink_status(leftover, error);
+    if (!error && status.type() == fs::file_type::regular)
+        DeleteFileW(leftover.c_str());
 }
 
-} // namespace tinqua::platform
+CopyResult writeCopy(const fs::path& copy, std::string_view bytes, const fs::path&) {
+    const HANDLE handle = createNew(copy);
+    if (handle == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_FILE_EXISTS ? CopyResult::NameTaken : CopyResult::Failed;
+    std::FILE* file = streamOver(handle);
+    if (!file) {
+        DeleteFileW(copy.c_str());
+        return CopyResult::Failed;
+    }
+    if (writeAndFlush(file, bytes, {})) {
+        if (std::fclose(file) == 0)
+            return CopyResult::Written;
+        DeleteFileW(copy.c_str());
+        return CopyResult::Failed;
+    }
+    removeOnClose(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))));
+    std::fclose(file);
+    return CopyResult::Failed;
+}
+
+} // namespace tinqua::platform::file_replacement

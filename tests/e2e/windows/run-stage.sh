@@ -14,7 +14,7 @@ here=$(dirname "$(realpath "$0")")
 export WINEPREFIX
 WINEPREFIX=$(mktemp -d)
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-export TINQUA_WINE=/usr/lib/wine/wine64
+export TINQUA_WINE="${TINQUA_WINE:-/usr/lib/wine/wine64}"
 cleanup() {
     "${TINQUA_WINE%64}server" -k 2>/dev/null || true
     rm -rf "$WINEPREFIX"

@@ -4,14 +4,18 @@
 // taken, nothing temporary left, and a failure leaving the old contents.
 #include "platform/FileReplacement.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <windows.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 
 namespace fs = std::filesystem;
 using tinqua::platform::FileReplacement;
@@ -43,6 +47,31 @@ bool replace(const QString& path, const QByteArray& bytes, FileReplacement::Opti
 }
 
 const QString kName = QString::fromUtf8("h\u00efstory \u8272.tqc");
+
+// Runs this test program again as another program, told what to do by
+// `job` (an environment variable) about path.
+QProcess* startOtherProgram(const char* job, const QString& path) {
+    auto* other = new QProcess;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(job, path);
+    other->setProcessEnvironment(environment);
+    other->start(QCoreApplication::applicationFilePath(), {});
+    return other;
+}
+
+// As another program, holds path open without sharing delete or write, as a
+// virus scanner does, for `milliseconds`; says "held" once it holds it.
+int holdAsOtherProgram(const QString& path, int milliseconds) {
+    const HANDLE held = CreateFileW(pathOf(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (held == INVALID_HANDLE_VALUE)
+        return 1;
+    std::fputs("held\n", stdout);
+    std::fflush(stdout);
+    Sleep(static_cast<DWORD>(milliseconds));
+    CloseHandle(held);
+    return 0;
+}
 } // namespace
 
 class tst_WindowsFileReplacement : public QObject {
@@ -55,6 +84,8 @@ private slots:
     void failsWhereNoFileCanBeMade();
     void keptCopyTakesTheFirstFreeName();
     void removesOnlyLeftoversNobodyHolds();
+    void saveOutlastsAnotherProgramsCleanUp();
+    void waitsForATargetHeldBriefly();
 };
 
 void tst_WindowsFileReplacement::replaces_data() {
@@ -151,5 +182,52 @@ void tst_WindowsFileReplacement::removesOnlyLeftoversNobodyHolds() {
                           ".history.tqc.bbbb_bbb.tmp", "history.tqc"}));
 }
 
-QTEST_GUILESS_MAIN(tst_WindowsFileReplacement)
+void tst_WindowsFileReplacement::saveOutlastsAnotherProgramsCleanUp() {
+    QTemporaryDir folder;
+    const QString target = folder.filePath(kName);
+    write(target, "old\r\n");
+    FileReplacement::Options options;
+    options.keep = FileReplacement::KeepReplaced::Yes; // a copy is made before the rename
+    int cleanUps = 0;
+    options.beforeRename = [&](const fs::path&) {
+        // a second Tinqua starts now and clears the leftovers of the folder
+        std::unique_ptr<QProcess> other(
+            startOtherProgram("TINQUA_CHILD_REMOVES_LEFTOVERS", target));
+        QVERIFY(other->waitForFinished(30000));
+        QCOMPARE(other->exitCode(), 0);
+        ++cleanUps;
+    };
+    QVERIFY(replace(target, "new\r\n", options));
+    QCOMPARE(cleanUps, 1);
+    QCOMPARE(contents(target), QByteArray("new\r\n"));
+    QCOMPARE(contents(target + ".bak"), QByteArray("old\r\n"));
+    QCOMPARE(entries(folder.path()), (QStringList{kName, kName + ".bak"}));
+}
+
+void tst_WindowsFileReplacement::waitsForATargetHeldBriefly() {
+    QTemporaryDir folder;
+    const QString target = folder.filePath("history.tqc");
+    write(target, "old\r\n");
+    // another program holds the file a moment, as a virus scanner does after a write
+    std::unique_ptr<QProcess> scanner(startOtherProgram("TINQUA_CHILD_HOLDS", target));
+    QVERIFY(scanner->waitForReadyRead(30000));
+    QCOMPARE(scanner->readLine().trimmed(), QByteArray("held"));
+    QVERIFY(replace(target, "new\r\n"));
+    QVERIFY(scanner->waitForFinished(30000));
+    QCOMPARE(contents(target), QByteArray("new\r\n"));
+    QCOMPARE(entries(folder.path()), QStringList("history.tqc"));
+}
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsSet("TINQUA_CHILD_REMOVES_LEFTOVERS")) {
+        FileReplacement::removeLeftovers(
+            pathOf(qEnvironmentVariable("TINQUA_CHILD_REMOVES_LEFTOVERS")));
+        return 0;
+    }
+    if (qEnvironmentVariableIsSet("TINQUA_CHILD_HOLDS"))
+        return holdAsOtherProgram(qEnvironmentVariable("TINQUA_CHILD_HOLDS"), 300);
+    QCoreApplication app(argc, argv);
+    tst_WindowsFileReplacement test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_WindowsFileReplacement.moc"
