@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Picks one color from the screen without the main window and prints it: click or press Return to take the color under the pointer, arrow keys move the pointer by a pixel (Shift: ten), Escape or a right click cancels. Exits 0 after a pick, 1 when cancelled, 3 when no pick is possible.</source>
-        <translation>Nimmt ohne das Hauptfenster eine Farbe vom Bildschirm auf und gibt sie aus: Ein Klick oder die Eingabetaste übernimmt die Farbe unter dem Mauszeiger, die Pfeiltasten bewegen den Mauszeiger um ein Pixel (mit Umschalt um zehn), Escape oder ein Rechtsklick bricht ab. Endet mit 0 nach einer Aufnahme, mit 1 nach einem Abbruch und mit 3, wenn keine Aufnahme möglich ist.</translation>
+        <translation>Nimmt ohne das Hauptfenster eine Farbe vom Bildschirm auf und gibt sie aus: Ein Klick oder die Eingabetaste übernimmt die Farbe unter dem Mauszeiger, die Pfeiltasten bewegen den Mauszeiger um ein Pixel (mit Umschalt um zehn), Esc oder ein Rechtsklick bricht ab. Endet mit 0 nach einer Aufnahme, mit 1 nach einem Abbruch und mit 3, wenn keine Aufnahme möglich ist.</translation>
     </message>
     <message>
         <source>The form --pick prints the color in: %1 (default hex).</source>
@@ -124,10 +124,6 @@ Nimmt die genaue Farbe jedes Pixels auf dem Bildschirm auf und führt eine Farbc
         <translation>G:</translation>
     </message>
     <message>
-        <source>B:</source>
-        <translation>B:</translation>
-    </message>
-    <message>
         <source>Cyan</source>
         <translation>Cyan</translation>
     </message>
@@ -193,7 +189,7 @@ Nimmt die genaue Farbe jedes Pixels auf dem Bildschirm auf und führt eine Farbc
     </message>
     <message>
         <source>copy</source>
-        <translation>Kopie</translation>
+        <translation>kopieren</translation>
     </message>
     <message>
         <source>Scheme</source>
@@ -298,6 +294,16 @@ Nimmt die genaue Farbe jedes Pixels auf dem Bildschirm auf und führt eine Farbc
     <message>
         <source>Save History on Exit</source>
         <translation>Chronik beim Beenden speichern</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <comment>RGB: blue</comment>
+        <translation>B:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <comment>HSB: brightness</comment>
+        <translation>B:</translation>
     </message>
 </context>
 <context>
@@ -584,7 +590,7 @@ Nimmt die genaue Farbe jedes Pixels auf dem Bildschirm auf und führt eine Farbc
     <name>tinqua::frmTinqua</name>
     <message>
         <source>Click target icon to pick a color</source>
-        <translation>Zielsymbol anklicken, um eine Farbe aufzunehmen</translation>
+        <translation>Zum Aufnehmen Ziel anklicken</translation>
     </message>
     <message>
         <source>&amp;Open Tinqua</source>

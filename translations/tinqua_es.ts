@@ -124,10 +124,6 @@ Toma el color exacto de cualquier píxel de la pantalla y guarda un historial de
         <translation>G:</translation>
     </message>
     <message>
-        <source>B:</source>
-        <translation>B:</translation>
-    </message>
-    <message>
         <source>Cyan</source>
         <translation>Cian</translation>
     </message>
@@ -169,7 +165,7 @@ Toma el color exacto de cualquier píxel de la pantalla y guarda un historial de
     </message>
     <message>
         <source>Active Sync</source>
-        <translation>Sincronización activa</translation>
+        <translation>Sinc. en vivo</translation>
     </message>
     <message>
         <source>Change picker type</source>
@@ -298,6 +294,16 @@ Toma el color exacto de cualquier píxel de la pantalla y guarda un historial de
     <message>
         <source>Save History on Exit</source>
         <translation>Guardar el historial al salir</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <comment>RGB: blue</comment>
+        <translation>B:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <comment>HSB: brightness</comment>
+        <translation>B:</translation>
     </message>
 </context>
 <context>

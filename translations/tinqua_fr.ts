@@ -124,10 +124,6 @@ Prélève la couleur exacte de n’importe quel pixel de l’écran et tient un 
         <translation>G:</translation>
     </message>
     <message>
-        <source>B:</source>
-        <translation>B:</translation>
-    </message>
-    <message>
         <source>Cyan</source>
         <translation>Cyan</translation>
     </message>
@@ -298,6 +294,16 @@ Prélève la couleur exacte de n’importe quel pixel de l’écran et tient un 
     <message>
         <source>Save History on Exit</source>
         <translation>Enregistrer l’historique en quittant</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <comment>RGB: blue</comment>
+        <translation>B:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <comment>HSB: brightness</comment>
+        <translation>L:</translation>
     </message>
 </context>
 <context>

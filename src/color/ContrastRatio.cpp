@@ -37,9 +37,13 @@ std::string normalTextLevel(double ratio) {
     return "fail";
 }
 
-std::string ratioText(double ratio) {
+long ratioTenths(double ratio) {
     // The small epsilon keeps 21.0 computed as 20.999999... from showing 20.9.
-    const long tenths = static_cast<long>(std::floor(ratio * 10.0 + 1e-9));
+    return static_cast<long>(std::floor(ratio * 10.0 + 1e-9));
+}
+
+std::string ratioText(double ratio) {
+    const long tenths = ratioTenths(ratio);
     std::string text = std::to_string(tenths / 10);
     if (tenths % 10 != 0)
         text += '.' + std::to_string(tenths % 10);

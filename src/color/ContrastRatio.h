@@ -18,8 +18,11 @@ double contrastRatio(ColorRef first, ColorRef second);
 // The level normal-size text reaches: "AAA" (7:1), "AA" (4.5:1) or "fail".
 std::string normalTextLevel(double ratio);
 
-// "4.5:1": one decimal, cut rather than rounded so the figure never claims a
-// level the ratio does not reach; a whole ratio is shown without ".0".
+// The ratio in tenths, cut rather than rounded so the figure never claims a
+// level the ratio does not reach: 45 for 4.5:1.
+long ratioTenths(double ratio);
+
+// "4.5:1": ratioTenths with one decimal; a whole ratio is shown without ".0".
 std::string ratioText(double ratio);
 
 // "4.6:1 on white (AA) / 4.5:1 on black (AA)".

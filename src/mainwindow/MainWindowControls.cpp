@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "MainWindowControls.h"
 
+#include "CaptionFit.h"
 #include "Twips.h"
 #include "history/OwnerDrawComboList.h"
 #include "sampling/ToolPictures.h"
@@ -130,7 +131,8 @@ MainWindowControls::MainWindowControls(QWidget* window) {
     txtBlue = textBox(Frame2, "txtBlue", {1320, 720, 405, 285}, "0", tr("Blue"), 3);
     lblR = label(Frame2, "lblR", {1140, 60, 195, 225}, tr("R:"), tr("Red"));
     lblG = label(Frame2, "lblG", {1140, 405, 225, 225}, tr("G:"), tr("Green"));
-    lblB = label(Frame2, "lblB", {1140, 750, 195, 225}, tr("B:"), tr("Blue"));
+    // "B:" names two things; the translators see which one.
+    lblB = label(Frame2, "lblB", {1140, 750, 195, 225}, tr("B:", "RGB: blue"), tr("Blue"));
     txtCyan = textBox(Frame2, "txtCyan", {2070, -15, 405, 285}, "0", tr("Cyan"), 3);
     txtMagenta = textBox(Frame2, "txtMagenta", {2070, 345, 405, 285}, "100", tr("Magenta"), 3);
     txtYellow = textBox(Frame2, "txtYellow", {2070, 705, 405, 285}, "100", tr("Yellow"), 3);
@@ -144,7 +146,8 @@ MainWindowControls::MainWindowControls(QWidget* window) {
     Picture1 = place(new QWidget(Frame2), "Picture1", {0, 50, 495, 1095});
     optH = place(new QRadioButton(tr("H:"), Picture1), "optH", {0, 0, 475, 255});
     optS = place(new QRadioButton(tr("S:"), Picture1), "optS", {0, 345, 465, 255});
-    optB = place(new QRadioButton(tr("B:"), Picture1), "optB", {0, 690, 495, 255});
+    optB =
+        place(new QRadioButton(tr("B:", "HSB: brightness"), Picture1), "optB", {0, 690, 495, 255});
     optH->setToolTip(tr("Hue"));
     optS->setToolTip(tr("Saturation"));
     optB->setToolTip(tr("Brightness"));
@@ -178,7 +181,13 @@ MainWindowControls::MainWindowControls(QWidget* window) {
     chkWeb->setFont(smaller);
     Label10 = label(window, "Label10", {2280, 4110, 555, 225}, tr("Hex:  #"));
     txtColorHexRGB = textBox(window, "txtColorHexRGB", {2880, 4080, 705, 285}, "FF0000", {}, 6);
-    lblCopy = label(window, "lblCopy", {3720, 4080, 375, 255}, tr("copy"));
+    const QString copy = tr("copy");
+    lblCopy = label(window, "lblCopy", {3720, 4080, 375, 255}, copy);
+    // A translated caption may take the room up to the Scheme button (at 4320
+    // twips, a pixel kept free), CaptionFit does the rest; "copy" keeps its
+    // designed place.
+    if (copy != QLatin1String("copy") && !CaptionFit::showsWhole(lblCopy))
+        lblCopy->resize(twipsToPixels(4320 - 15) - lblCopy->x(), lblCopy->height());
     QPalette blue = lblCopy->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
     lblCopy->setPalette(blue);

@@ -3,6 +3,7 @@
 #include "SwatchContrastTip.h"
 
 #include "color/ContrastRatio.h"
+#include "shell/ProgramTranslation.h"
 #include "widgets/SwatchColor.h"
 
 #include <QEvent>
@@ -31,6 +32,14 @@ namespace {
     QT_TRANSLATE_NOOP("tinqua::SwatchContrastTip", "AAA"),
     QT_TRANSLATE_NOOP("tinqua::SwatchContrastTip", "AA"),
     QT_TRANSLATE_NOOP("tinqua::SwatchContrastTip", "fail")};
+
+// ContrastRatio::ratioText as the language of the texts writes numbers: "4,5:1" in German.
+QString ratioText(double ratio) {
+    const long tenths = ContrastRatio::ratioTenths(ratio);
+    return ProgramTranslation::textLocale().toString(double(tenths) / 10.0, 'f',
+                                                     tenths % 10 != 0 ? 1 : 0) +
+           QStringLiteral(":1");
+}
 } // namespace
 
 // The same text as ContrastRatio::contrastSummary, in the user's language.
@@ -38,8 +47,7 @@ void SwatchContrastTip::update() {
     const ColorRef color = widgets::swatchColor(swatch_);
     const auto part = [color](ColorRef background) {
         const double ratio = ContrastRatio::contrastRatio(color, background);
-        return std::pair{QString::fromStdString(ContrastRatio::ratioText(ratio)),
-                         tr(ContrastRatio::normalTextLevel(ratio).c_str())};
+        return std::pair{ratioText(ratio), tr(ContrastRatio::normalTextLevel(ratio).c_str())};
     };
     const auto [onWhite, whiteLevel] = part(makeColorRef(255, 255, 255));
     const auto [onBlack, blackLevel] = part(makeColorRef(0, 0, 0));

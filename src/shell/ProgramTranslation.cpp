@@ -17,6 +17,7 @@ struct Translators {
     QTranslator qt;
     bool ownLoaded = false;
     bool qtLoaded = false;
+    QLocale textLocale = QLocale::c();
 };
 
 Translators& translators() {
@@ -32,6 +33,7 @@ void load(const QLocale& locale) {
         QCoreApplication::removeTranslator(&t.qt);
     }
     t.ownLoaded = t.own.load(locale, QStringLiteral("tinqua"), QStringLiteral("_"), kOwnFolder);
+    t.textLocale = t.ownLoaded ? locale : QLocale::c();
     t.qtLoaded = t.qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     install();
@@ -45,6 +47,10 @@ void install() {
         QCoreApplication::installTranslator(&t.qt);
     if (t.ownLoaded)
         QCoreApplication::installTranslator(&t.own);
+}
+
+QLocale textLocale() {
+    return translators().textLocale;
 }
 
 QString translate(const char* context, const char* source) {

@@ -18,6 +18,11 @@ void load(const QLocale& locale = QLocale());
 // Installs what load() read in the application object that now exists.
 void install();
 
+// The locale the program's texts are shown for, whose conventions the numbers
+// in them follow: the one load() was given when its language has a
+// translation, else the C locale of the English source texts.
+QLocale textLocale();
+
 // One of the program's texts in the loaded language, also before install().
 QString translate(const char* context, const char* source);
 

@@ -86,6 +86,8 @@ private slots:
     void everyFileIsInstalled();
     void filesPassTheirValidators_data();
     void filesPassTheirValidators();
+    void translatedNames_data();
+    void translatedNames();
     void installedFilesNameThePrefix();
     void historyFilesOpenInTinqua();
     void sourcesCarryTheirLicence();
@@ -155,6 +157,50 @@ void tst_Installation::filesPassTheirValidators() {
     QVERIFY2(result.exitCode == 0, qPrintable(result.out + result.err));
     if (tool == "man")
         QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+}
+
+// What the desktop shows of Tinqua besides the program, in each language the
+// program speaks: the pick action, named with the program's own verb, and the
+// history files' type, as written into the MIME database the desktop reads.
+void tst_Installation::translatedNames_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("fileType");
+    QTest::newRow("English") << ""
+                             << "Pick a color"
+                             << "Color history";
+    QTest::newRow("German") << "de"
+                            << "Eine Farbe aufnehmen"
+                            << "Farbchronik";
+    QTest::newRow("French") << "fr"
+                            << "Prélever une couleur"
+                            << "Historique des couleurs";
+    QTest::newRow("Spanish") << "es"
+                             << "Tomar un color"
+                             << "Historial de colores";
+}
+
+void tst_Installation::translatedNames() {
+    QFETCH(QString, language);
+    QFETCH(QString, action);
+    QFETCH(QString, fileType);
+    const QString desktop = readFile(prefix_ + "/share/applications/" + appId + ".desktop");
+    const QString pickAction = desktop.section("[Desktop Action pick]\n", 1);
+    const QString key = language.isEmpty() ? QString("Name") : "Name[" + language + "]";
+    QVERIFY2(pickAction.contains("\n" + key + "=" + action + "\n") ||
+                 pickAction.startsWith(key + "=" + action + "\n"),
+             qPrintable(pickAction));
+
+    const QString lang =
+        language.isEmpty() ? QString("not(@xml:lang)") : "@xml:lang='" + language + "'";
+    for (const QString& file : {"share/mime/packages/" + appId + ".xml",
+                                QString("share/mime/application/x-tinqua-history.xml")}) {
+        const Run comment =
+            run("xmllint", {"--xpath", "string(//*[local-name()='comment'][" + lang + "])",
+                            prefix_ + "/" + file});
+        QVERIFY2(comment.exitCode == 0, qPrintable(file + ": " + comment.err));
+        QVERIFY2(comment.out.trimmed() == fileType, qPrintable(file + ": " + comment.out));
+    }
 }
 
 // The manual page and the change log are written for the prefix installed to.

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: The Tinqua authors
 // SPDX-License-Identifier: MIT
 // Start-up, settings and shutdown of the main window, and its layout.
+#include "DesktopPickedScreen.h"
 #include "TinquaVersion.h"
 #include "history/OwnerDrawComboList.h"
 #include "mainwindow/frmTinqua.h"
@@ -40,20 +41,7 @@ StartupOptions options(const QString& commandLine = {}) {
     return {programFolder.path(), commandLine.toStdString()};
 }
 
-// A screen read by the desktop's own picker, as on Wayland; nothing is picked here.
-class DesktopPickedScreen : public platform::ScreenReader {
-public:
-    class Picker : public platform::ScreenColorPicker {
-    public:
-        bool pick(const QString&) override { return false; }
-        bool isPicking() const override { return false; }
-    };
-    ColorRef pixelAt(QPoint) override { return platform::kPixelReadFailed; }
-    QImage grab(const QRect&) override { return QImage(); }
-    QPoint cursorPos() override { return QPoint(); }
-    platform::ScreenColorPicker* colorPicker() override { return &picker; }
-    Picker picker;
-};
+using test::DesktopPickedScreen;
 
 // A store whose writes of one value name fail; it serves the program while it exists.
 class FailingStore : public platform::RegistryStore {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The main window in the user's language: German texts under a German locale,
 // and under the C locale exactly the English texts the program is written in.
+#include "DesktopPickedScreen.h"
 #include "MainWindowFixture.h"
 #include "mainwindow/CaptionFit.h"
 #include "shell/ProgramTranslation.h"
@@ -9,8 +10,11 @@
 #include "shell/frmDonation.h"
 #include "shell/frmSysTray.h"
 
+#include <QFontInfo>
+#include <QMap>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 using namespace tinqua;
@@ -47,6 +51,10 @@ private slots:
     void translatedCaptionsShowWhole();
     void commandLineHelp_data();
     void commandLineHelp();
+    void contrastUsesTheLanguagesDecimalSeparator_data();
+    void contrastUsesTheLanguagesDecimalSeparator();
+    void blueAndBrightnessTranslatedApart_data();
+    void blueAndBrightnessTranslatedApart();
 };
 
 void tst_Translation::cleanup() {
@@ -99,7 +107,7 @@ void tst_Translation::windowTexts_data() {
     row("Label9", "text", "Drag target icon over desired color", "Zielsymbol auf die Farbe ziehen");
     row("chkWeb", "text", "Only web colors", "Nur Webfarben");
     row("Label10", "text", "Hex:  #");
-    row("lblCopy", "text", "copy");
+    row("lblCopy", "text", "copy", "kopieren");
     row("cmdColorScheme", "text", "Scheme", "Schema");
     row("cmdColorScheme", "toolTip", "Display Color Scheme", "Farbschema anzeigen");
     row("cmdAbout", "text", "About", "Info");
@@ -160,45 +168,86 @@ void tst_Translation::followsTheDefaultLocale() {
     QCOMPARE(english.ui().cmdClose->text(), QStringLiteral("Close"));
 }
 
-// The controls of the main, about and donation windows whose captions do not
-// show whole in the designed sizes ("window/control").
-static QStringList captionsCutOff(const QLocale& locale) {
+// The captions of the main, about and donation windows as shown: the
+// controls whose captions do not show whole in the designed sizes
+// ("window/control"), and every control's font size in pixels. Where the
+// desktop's picker reads the screen (Wayland), the tool hint is the one for a click.
+struct ShownCaptions {
+    QStringList cut;
+    QMap<QString, int> pixelSizes;
+};
+
+static ShownCaptions shownCaptions(const QLocale& locale, bool desktopPicks) {
     ProgramTranslation::load(locale);
+    DesktopPickedScreen screen;
+    if (desktopPicks)
+        platform::ScreenReader::setInstance(&screen);
     MainWindowFixture f;
+    platform::ScreenReader::setInstance(nullptr);
     frmAbout::ShowAbout(false, &f.w());
     frmDonation::ShowDonation(false, &f.w());
     QCoreApplication::processEvents();
-    QStringList cut;
+    ShownCaptions shown;
+    const char* const hint =
+        desktopPicks ? "Click target icon to pick a color" : "Drag target icon over desired color";
+    const char* const hintContext = desktopPicks ? "tinqua::frmTinqua" : "MainWindowControls";
+    if (f.ui().Label9->text() != ProgramTranslation::translate(hintContext, hint))
+        shown.cut << QStringLiteral("frmTinqua/Label9 shows another hint: ") +
+                         f.ui().Label9->text();
     for (const char* name : {"frmTinqua", "frmAbout", "frmDonation"}) {
         const auto* window = name == f.w().objectName() ? &f.w() : f.w().findChild<QWidget*>(name);
         if (!window || !window->isVisible()) {
-            cut << QStringLiteral("%1 not shown").arg(name);
+            shown.cut << QStringLiteral("%1 not shown").arg(name);
             continue;
         }
-        for (const QWidget* control : window->findChildren<QWidget*>())
-            if (control->window() == window && control->isVisible() &&
-                !CaptionFit::showsWhole(control))
-                cut << QStringLiteral("%1/%2").arg(name, control->objectName());
+        for (const QWidget* control : window->findChildren<QWidget*>()) {
+            if (control->window() != window || !control->isVisible())
+                continue;
+            const QString id = QStringLiteral("%1/%2").arg(name, control->objectName());
+            shown.pixelSizes.insert(id, QFontInfo(control->font()).pixelSize());
+            if (!CaptionFit::showsWhole(control))
+                shown.cut << id;
+        }
     }
-    return cut;
+    return shown;
 }
 
 // Longer translated captions show whole wherever the English ones do (a
-// style's wide button frames may cut even an English caption, as under Wine).
+// style's wide button frames may cut even an English caption, as under Wine),
+// with either hint beside the drag tools; and none is drawn more than a pixel
+// smaller than the English one: a caption shrunk further wants a shorter wording.
 void tst_Translation::translatedCaptionsShowWhole_data() {
     QTest::addColumn<QLocale>("locale");
-    QTest::newRow("German") << kGerman;
-    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France);
-    QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain);
+    QTest::addColumn<bool>("desktopPicks");
+    const std::pair<const char*, QLocale> languages[] = {
+        {"German", kGerman},
+        {"French", QLocale(QLocale::French, QLocale::France)},
+        {"Spanish", QLocale(QLocale::Spanish, QLocale::Spain)}};
+    for (const auto& [name, locale] : languages) {
+        QTest::addRow("%s", name) << locale << false;
+        QTest::addRow("%s, desktop's picker", name) << locale << true;
+    }
 }
 
 void tst_Translation::translatedCaptionsShowWhole() {
     QFETCH(QLocale, locale);
-    const QStringList english = captionsCutOff(QLocale::c());
-    QVERIFY2(!english.join(' ').contains(QLatin1String("not shown")),
-             qPrintable(english.join(' ')));
-    for (const QString& control : captionsCutOff(locale))
-        QVERIFY2(english.contains(control), qPrintable(control));
+    QFETCH(bool, desktopPicks);
+    const ShownCaptions english = shownCaptions(QLocale::c(), desktopPicks);
+    const QString englishCut = english.cut.join(' ');
+    QVERIFY2(!englishCut.contains(QLatin1String("not shown")) &&
+                 !englishCut.contains(QLatin1String("another hint")),
+             qPrintable(englishCut));
+    const ShownCaptions translated = shownCaptions(locale, desktopPicks);
+    for (const QString& control : translated.cut)
+        QVERIFY2(english.cut.contains(control), qPrintable(control));
+    for (auto it = translated.pixelSizes.cbegin(); it != translated.pixelSizes.cend(); ++it) {
+        const int englishSize = english.pixelSizes.value(it.key(), it.value());
+        QVERIFY2(it.value() >= englishSize - 1,
+                 qPrintable(QStringLiteral("%1 drawn at %2 pixels, in English at %3")
+                                .arg(it.key())
+                                .arg(it.value())
+                                .arg(englishSize)));
+    }
 }
 
 // The real program, started in a user's language: --help and its mistakes are
@@ -207,20 +256,26 @@ void tst_Translation::commandLineHelp_data() {
     QTest::addColumn<QStringList>("environment");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("contained"); // further on in the output; empty: nothing
     QTest::newRow("German help") << QStringList{"LANGUAGE=", "LC_ALL=de_DE.UTF-8"}
                                  << QStringList{"--help"}
-                                 << QStringLiteral("Aufruf: tinqua [Optionen] [Datei]\n");
+                                 << QStringLiteral("Aufruf: tinqua [Optionen] [Datei]\n")
+                                 // the key's name on German keyboards
+                                 << QStringLiteral(" Esc oder ein Rechtsklick bricht ab.");
     QTest::newRow("German mistake")
         << QStringList{"LANGUAGE=de", "LC_ALL=", "LANG=de_DE.UTF-8"}
         << QStringList{"--pick", "file"}
         << QStringLiteral("tinqua: --pick erwartet keine Datei.\n"
-                          "\u201etinqua --help\u201c liefert weitere Informationen.\n");
+                          "\u201etinqua --help\u201c liefert weitere Informationen.\n")
+        << QString();
     QTest::newRow("C help") << QStringList{"LANGUAGE=", "LC_ALL=C"} << QStringList{"--help"}
-                            << QStringLiteral("Usage: tinqua [options] [file]\n");
+                            << QStringLiteral("Usage: tinqua [options] [file]\n")
+                            << QStringLiteral(" Escape or a right click cancels.");
     QTest::newRow("C mistake") << QStringList{"LANGUAGE=", "LC_ALL=C"}
                                << QStringList{"--pick", "file"}
                                << QStringLiteral("tinqua: --pick takes no file.\n"
-                                                 "Try 'tinqua --help' for more information.\n");
+                                                 "Try 'tinqua --help' for more information.\n")
+                               << QString();
 }
 
 void tst_Translation::commandLineHelp() {
@@ -230,6 +285,7 @@ void tst_Translation::commandLineHelp() {
     QFETCH(QStringList, environment);
     QFETCH(QStringList, arguments);
     QFETCH(QString, expected);
+    QFETCH(QString, contained);
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const QString& setting : environment)
@@ -240,6 +296,62 @@ void tst_Translation::commandLineHelp() {
     const QString output =
         QString::fromUtf8(program.readAllStandardOutput() + program.readAllStandardError());
     QVERIFY2(output.startsWith(expected), qPrintable(output));
+    // The help wraps its lines: compare the words alone.
+    QVERIFY2(output.simplified().contains(contained), qPrintable(output));
+}
+
+// The contrast figures are written as the language writes numbers; English,
+// also where no translation exists for the user's locale, keeps "8.5:1".
+void tst_Translation::contrastUsesTheLanguagesDecimalSeparator_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("tip"); // for the stored default, blue
+    QTest::newRow("C") << QLocale::c() << "8.5:1 on white (AAA) / 2.4:1 on black (fail)";
+    QTest::newRow("Dutch, not translated") << QLocale(QLocale::Dutch, QLocale::Netherlands)
+                                           << "8.5:1 on white (AAA) / 2.4:1 on black (fail)";
+    QTest::newRow("German") << kGerman
+                            << "8,5:1 auf Weiß (AAA) / 2,4:1 auf Schwarz (nicht bestanden)";
+    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France)
+                            << "8,5:1 sur blanc (AAA) / 2,4:1 sur noir (insuffisant)";
+    QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain)
+                             << "8,5:1 sobre blanco (AAA) / 2,4:1 sobre negro (insuficiente)";
+}
+
+void tst_Translation::contrastUsesTheLanguagesDecimalSeparator() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, tip);
+    ProgramTranslation::load(locale);
+    MainWindowFixture f;
+    QCOMPARE(f.ui().lblSelColor->toolTip(), tip);
+    // A whole ratio has no separator at all.
+    f.w().SetColor(makeColorRef(0, 0, 0));
+    QVERIFY2(f.ui().lblSelColor->toolTip().startsWith(QLatin1String("21:1 ")),
+             qPrintable(f.ui().lblSelColor->toolTip()));
+}
+
+// "B:" is Blue beside the RGB boxes and Brightness beside the HSB option
+// buttons; each language names them by its own words.
+void tst_Translation::blueAndBrightnessTranslatedApart_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("blue");
+    QTest::addColumn<QString>("brightness");
+    QTest::newRow("C") << QLocale::c() << "B:"
+                       << "B:";
+    QTest::newRow("German") << kGerman << "B:"
+                            << "B:";
+    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << "B:"
+                            << "L:";
+    QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain) << "B:"
+                             << "B:";
+}
+
+void tst_Translation::blueAndBrightnessTranslatedApart() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, blue);
+    QFETCH(QString, brightness);
+    ProgramTranslation::load(locale);
+    MainWindowFixture f;
+    QCOMPARE(f.ui().lblB->text(), blue);
+    QCOMPARE(f.ui().optB->text(), brightness);
 }
 
 QTEST_MAIN(tst_Translation)
