@@ -54,6 +54,8 @@ void tst_WindowsClipboard::keptAfterTheWriterEnds_data() {
         << "oklch(31.9% 0.0725 251.17)";
     QTest::newRow("serving copy, not a colour")
         << tinqua << QStringList{"--serve-clipboard", "hello"} << 2 << kSentinel;
+    // No pick runs on Windows (status 3), so nothing is copied either.
+    QTest::newRow("pick and copy") << tinqua << QStringList{"--pick", "--copy"} << 3 << kSentinel;
     QTest::newRow("hand-over of a pick")
         << self << QStringList{"--hand-over", "rgb(18 52 86)"} << 0 << "rgb(18 52 86)";
 }
