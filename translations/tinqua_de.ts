@@ -62,12 +62,16 @@ Nimmt die genaue Farbe jedes Pixels auf dem Bildschirm auf und führt eine Farbc
         <translation>Argumente:</translation>
     </message>
     <message>
-        <source>With --pick: also puts the color on the clipboard, where it stays after the program ends, and names it in a desktop notification. Done without this option when the standard output is not a terminal.</source>
-        <translation>Mit --pick: legt die Farbe zusätzlich in die Zwischenablage, wo sie nach dem Programmende bleibt, und nennt sie in einer Desktop-Benachrichtigung. Geschieht ohne diese Option, wenn die Standardausgabe kein Terminal ist.</translation>
-    </message>
-    <message>
         <source>%1 is used with --pick only.</source>
         <translation>%1 wird nur zusammen mit --pick verwendet.</translation>
+    </message>
+    <message>
+        <source>With --pick: also puts the color on the clipboard, where it stays after the program ends, and names it in a desktop notification.</source>
+        <translation>Mit --pick: legt die Farbe zusätzlich in die Zwischenablage, wo sie nach dem Programmende bleibt, und nennt sie in einer Desktop-Benachrichtigung.</translation>
+    </message>
+    <message>
+        <source>--serve-clipboard takes only a color as --pick prints it.</source>
+        <translation>--serve-clipboard nimmt nur eine Farbe, wie --pick sie ausgibt.</translation>
     </message>
 </context>
 <context>

@@ -62,12 +62,16 @@ Toma el color exacto de cualquier píxel de la pantalla y guarda un historial de
         <translation>Argumentos:</translation>
     </message>
     <message>
-        <source>With --pick: also puts the color on the clipboard, where it stays after the program ends, and names it in a desktop notification. Done without this option when the standard output is not a terminal.</source>
-        <translation>Con --pick: pone además el color en el portapapeles, donde permanece al terminar el programa, y lo indica en una notificación del escritorio. Se hace sin esta opción cuando la salida estándar no es una terminal.</translation>
-    </message>
-    <message>
         <source>%1 is used with --pick only.</source>
         <translation>%1 solo se usa junto con --pick.</translation>
+    </message>
+    <message>
+        <source>With --pick: also puts the color on the clipboard, where it stays after the program ends, and names it in a desktop notification.</source>
+        <translation>Con --pick: pone además el color en el portapapeles, donde permanece al terminar el programa, y lo indica en una notificación del escritorio.</translation>
+    </message>
+    <message>
+        <source>--serve-clipboard takes only a color as --pick prints it.</source>
+        <translation>--serve-clipboard solo acepta un color tal como lo escribe --pick.</translation>
     </message>
 </context>
 <context>

@@ -62,12 +62,16 @@ Prélève la couleur exacte de n’importe quel pixel de l’écran et tient un 
         <translation>Arguments&#xa0;:</translation>
     </message>
     <message>
-        <source>With --pick: also puts the color on the clipboard, where it stays after the program ends, and names it in a desktop notification. Done without this option when the standard output is not a terminal.</source>
-        <translation>Avec --pick&#xa0;: met aussi la couleur dans le presse-papiers, où elle reste après la fin du programme, et l’indique dans une notification du bureau. Se fait sans cette option quand la sortie standard n’est pas un terminal.</translation>
-    </message>
-    <message>
         <source>%1 is used with --pick only.</source>
         <translation>%1 ne s’utilise qu’avec --pick.</translation>
+    </message>
+    <message>
+        <source>With --pick: also puts the color on the clipboard, where it stays after the program ends, and names it in a desktop notification.</source>
+        <translation>Avec --pick&#xa0;: met aussi la couleur dans le presse-papiers, où elle reste après la fin du programme, et l’indique dans une notification du bureau.</translation>
+    </message>
+    <message>
+        <source>--serve-clipboard takes only a color as --pick prints it.</source>
+        <translation>--serve-clipboard n’accepte qu’une couleur telle que --pick l’affiche.</translation>
     </message>
 </context>
 <context>

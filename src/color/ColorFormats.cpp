@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <numbers>
 
 namespace tinqua::ColorFormats {
@@ -158,6 +159,86 @@ std::optional<Format> formatFromName(std::string_view name) {
         if (known == name)
             return format;
     }
+    return std::nullopt;
+}
+
+namespace {
+
+// Reads a number as trimmedDecimal writes it: no sign, no needless leading
+// zero, at most `decimals` digits after a point and no trailing zero there.
+std::optional<double> readNumber(std::string_view& text, int decimals) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t length = 0;
+    double value = 0.0;
+    for (; length < text.size() && isDigit(text[length]) && length < 9; ++length)
+        value = value * 10.0 + (text[length] - '0');
+    if (length == 0 || (length > 1 && text[0] == '0'))
+        return std::nullopt;
+    if (length < text.size() && text[length] == '.' && decimals > 0) {
+        std::size_t end = length + 1;
+        double scale = 1.0;
+        while (end < text.size() && isDigit(text[end]) && end - length <= std::size_t(decimals)) {
+            scale /= 10.0;
+            value += (text[end] - '0') * scale;
+            ++end;
+        }
+        if (end == length + 1 || text[end - 1] == '0')
+            return std::nullopt;
+        length = end;
+    }
+    text.remove_prefix(length);
+    return value;
+}
+
+bool skip(std::string_view& text, std::string_view expected) {
+    if (!text.starts_with(expected))
+        return false;
+    text.remove_prefix(expected.size());
+    return true;
+}
+
+// Numbers with their largest value (inclusive, or exclusive for an angle) and
+// what follows each.
+struct Part {
+    int decimals;
+    double limit;
+    bool angle;
+    std::string_view after;
+};
+
+bool readParts(std::string_view text, std::string_view start, std::initializer_list<Part> parts) {
+    if (!skip(text, start))
+        return false;
+    for (const Part& part : parts) {
+        const auto value = readNumber(text, part.decimals);
+        if (!value || *value > part.limit || (part.angle && *value >= part.limit) ||
+            !skip(text, part.after))
+            return false;
+    }
+    return text.empty();
+}
+
+bool isHexText(std::string_view text) {
+    return text.size() == 7 && text[0] == '#' &&
+           std::all_of(text.begin() + 1, text.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+} // namespace
+
+std::optional<Format> formatOfText(std::string_view text) {
+    if (isHexText(text))
+        return Format::Hex;
+    if (readParts(text, "", {{0, 0xFFFFFF, false, ""}}))
+        return Format::Decimal;
+    if (readParts(text, "rgb(", {{0, 255, false, " "}, {0, 255, false, " "}, {0, 255, false, ")"}}))
+        return Format::Rgb;
+    if (readParts(text, "hsl(",
+                  {{0, 360, true, " "}, {0, 100, false, "% "}, {0, 100, false, "%)"}}))
+        return Format::Hsl;
+    // sRGB's chroma stays below 0.33.
+    if (readParts(text, "oklch(", {{1, 100, false, "% "}, {4, 1, false, " "}, {2, 360, true, ")"}}))
+        return Format::Oklch;
     return std::nullopt;
 }
 

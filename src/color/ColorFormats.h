@@ -34,6 +34,11 @@ std::string formatColor(ColorRef color, Format format);
 // The format of a name ("hex", "rgb", "hsl", "oklch", "decimal"), if any.
 std::optional<Format> formatFromName(std::string_view name);
 
+// The format of a text exactly as one of the forms above prints a colour
+// (lower-case hex, single spaces, numbers in range and without needless
+// zeros), if any: so that nothing else passes for a colour.
+std::optional<Format> formatOfText(std::string_view text);
+
 // Every format name, as a list for messages: "hex, rgb, hsl, oklch, decimal".
 std::string formatNames();
 

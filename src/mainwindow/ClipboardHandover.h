@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: The Tinqua authors
 // SPDX-License-Identifier: MIT
 #pragma once
-// The picked colour stays on the clipboard after "tinqua --pick" has ended,
-// as with command-line clipboard tools: a detached copy of the program (the
-// hidden option --serve-clipboard TEXT) holds the X selection until another
-// program takes it. The picking process holds it meanwhile, so that the
-// clipboard is never empty, and lets it go once the copy has taken it.
+// The picked colour stays on the clipboard after "tinqua --pick --copy" has
+// ended, as with command-line clipboard tools. On X11 a detached copy of the
+// program (the hidden option --serve-clipboard TEXT), started in the root
+// folder and on the same display, holds the selection until another program
+// takes it. The picking process holds it meanwhile, so that the clipboard is
+// never empty, and lets it go once the copy has taken it. The Windows
+// clipboard keeps the text by itself: no copy is started there.
 
 #include <QObject>
 #include <QString>
@@ -19,12 +21,14 @@ class ClipboardHandover : public QObject {
 public:
     explicit ClipboardHandover(QObject* parent = nullptr);
 
-    // Puts text on the clipboard and starts the serving copy; finished()
-    // follows exactly once, never inside this call.
-    void start(const QString& text);
+    // Puts text on the clipboard and starts the serving copy on display (Qt's
+    // -display option; empty: the environment's); finished() follows exactly
+    // once, never inside this call.
+    void start(const QString& text, const QString& display = {});
 
 signals:
-    // handedOver: the copy (or a clipboard manager) has taken the clipboard.
+    // handedOver: the copy (or a clipboard manager) has taken the clipboard,
+    // or the system's clipboard keeps it.
     void finished(bool handedOver);
 
 private:
@@ -34,8 +38,9 @@ private:
     bool finished_ = false;
 };
 
-// The serving copy's work: holds text on the clipboard until another program
-// takes it (or the display goes). Answers the exit status.
+// The serving copy's work, in the root folder: holds text on the clipboard
+// until another program takes it (or the display goes); where the clipboard
+// keeps it by itself, puts it there and ends. Answers the exit status.
 int serveClipboard(const QString& text);
 
 } // namespace tinqua

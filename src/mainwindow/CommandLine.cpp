@@ -38,8 +38,7 @@ struct Options {
         QStringLiteral("copy"),
         translate("CommandLine",
                   "With --pick: also puts the color on the clipboard, where it stays after the "
-                  "program ends, and names it in a desktop notification. Done without this option "
-                  "when the standard output is not a terminal.")};
+                  "program ends, and names it in a desktop notification.")};
     // The detached copy of the program that keeps a picked colour on the clipboard.
     QCommandLineOption serveClipboard = hidden(
         QCommandLineOption{QStringLiteral("serve-clipboard"), QString(), QStringLiteral("text")});
@@ -112,6 +111,15 @@ const QStringList kToolkitSwitches{QStringLiteral("reverse"),     QStringLiteral
                                    QStringLiteral("dograb"),      QStringLiteral("sync"),
                                    QStringLiteral("widgetcount"), QStringLiteral("testability")};
 
+// An option's name without its one or two dashes; empty for anything else.
+QString optionName(const QString& argument) {
+    if (argument.startsWith(QLatin1String("--")))
+        return argument.mid(2);
+    if (argument.startsWith('-'))
+        return argument.mid(1);
+    return {};
+}
+
 } // namespace
 
 QStringList withoutToolkitOptions(const QStringList& arguments) {
@@ -122,14 +130,11 @@ QStringList withoutToolkitOptions(const QStringList& arguments) {
             left << arguments.mid(i);
             break;
         }
-        QString name = argument;
-        if (name.startsWith(QLatin1String("--")))
-            name.remove(0, 1);
-        if (!name.startsWith('-')) {
+        const QString name = optionName(argument);
+        if (name.isEmpty()) {
             left << argument;
             continue;
         }
-        name.remove(0, 1);
         if (kToolkitOptionsWithValue.contains(name) && i + 1 < arguments.size()) {
             ++i;
             continue;
@@ -141,6 +146,19 @@ QStringList withoutToolkitOptions(const QStringList& arguments) {
         left << argument;
     }
     return left;
+}
+
+QString displayOption(const QStringList& arguments) {
+    QString display;
+    for (qsizetype i = 0; i + 1 < arguments.size() && arguments.at(i) != QLatin1String("--"); ++i) {
+        const QString name = optionName(arguments.at(i));
+        if (!kToolkitOptionsWithValue.contains(name))
+            continue;
+        ++i;
+        if (name == QLatin1String("display"))
+            display = arguments.at(i);
+    }
+    return display;
 }
 
 CommandLineResult parseCommandLine(const QStringList& arguments, const QString& programName) {
@@ -187,8 +205,16 @@ CommandLineResult parseCommandLine(const QStringList& arguments, const QString& 
         return result;
     }
     if (parser.isSet(options.serveClipboard)) {
+        // Only what a pick prints: the hidden option puts no other text on the clipboard.
+        const QString text = parser.value(options.serveClipboard);
+        if (!ColorFormats::formatOfText(text.toStdString())) {
+            return usageError(
+                programName,
+                translate("CommandLine",
+                          "--serve-clipboard takes only a color as --pick prints it."));
+        }
         result.serveClipboard = true;
-        result.clipboardText = parser.value(options.serveClipboard);
+        result.clipboardText = text;
         return result;
     }
     if (parser.isSet(options.format) || parser.isSet(options.pick) || parser.isSet(options.copy))

@@ -39,6 +39,10 @@ struct CommandLineResult {
 // that the command line can be judged before any window-system connection.
 QStringList withoutToolkitOptions(const QStringList& arguments);
 
+// The X display named by Qt's -display option (also --display), empty when
+// none is: QApplication takes the option out of the arguments.
+QString displayOption(const QStringList& arguments);
+
 // Parses the arguments after the program name. programName is used in the
 // usage line and in error messages.
 CommandLineResult parseCommandLine(const QStringList& arguments,

@@ -21,7 +21,8 @@ namespace {
 // Where a process without a window can own the clipboard. Wayland gives it
 // only to the window with the keyboard focus, and the desktop's picker had it.
 bool clipboardWithoutWindow() {
-    return QGuiApplication::platformName() == QLatin1String("xcb");
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("xcb") || platform == QLatin1String("windows");
 }
 
 // The user is told the colour; the program ends once the notification server has answered.
@@ -42,7 +43,7 @@ void notifyAndExit(const QString& text, ColorRef color, bool onClipboard) {
 
 // After the colour is printed: the standard output goes first, so that a
 // pipe ends now, then the colour goes on the clipboard and the user is told.
-void deliver(const QString& text, ColorRef color) {
+void deliver(const QString& text, ColorRef color, const QString& display) {
     platform::releaseStandardOutput();
     if (!clipboardWithoutWindow()) {
         notifyAndExit(text, color, false);
@@ -51,7 +52,7 @@ void deliver(const QString& text, ColorRef color) {
     auto* handover = new ClipboardHandover(qApp);
     QObject::connect(handover, &ClipboardHandover::finished,
                      [text, color](bool handedOver) { notifyAndExit(text, color, handedOver); });
-    handover->start(text);
+    handover->start(text, display);
 }
 
 } // namespace
@@ -67,17 +68,18 @@ bool windowSystemForPick() {
     return false;
 }
 
-int runPickCommand(ColorFormats::Format format, bool copy) {
-    // Nobody reads what a launcher's program prints: the clipboard gets it too.
-    const bool deliverToDesktop = copy || !platform::standardOutputIsTerminal();
+int runPickCommand(ColorFormats::Format format, bool copy, const QString& display) {
+    // The clipboard is the user's: only an explicit --copy replaces it (a
+    // script's $(tinqua --pick) must not), and the notification announces
+    // that copy, so it follows it.
     sampling::OneShotPick pick;
     QObject::connect(&pick, &sampling::OneShotPick::picked,
-                     [format, deliverToDesktop](ColorRef color) {
+                     [format, copy, display](ColorRef color) {
                          const std::string text = ColorFormats::formatColor(color, format);
                          std::fputs((text + '\n').c_str(), stdout);
                          std::fflush(stdout);
-                         if (deliverToDesktop)
-                             deliver(QString::fromStdString(text), color);
+                         if (copy)
+                             deliver(QString::fromStdString(text), color, display);
                          else
                              QCoreApplication::exit(PickedColour);
                      });

@@ -3,11 +3,13 @@
 #pragma once
 // "tinqua --pick": one colour from the screen printed on standard output,
 // for scripts and key bindings. No main window, no settings, no history.
-// When nobody reads the output (it is no terminal: a launcher's menu
-// action) or when asked (--copy), the colour also goes on the clipboard,
-// where it stays after the program ends, and a desktop notification names it.
+// Asked to (--copy: the desktop entry's action, where nobody reads the
+// output), the colour also goes on the clipboard, where it stays after the
+// program ends, and a desktop notification names it.
 
 #include "color/ColorFormats.h"
+
+#include <QString>
 
 namespace tinqua {
 
@@ -21,8 +23,9 @@ bool windowSystemForPick();
 
 // Runs the pick in the running application's event loop; prints the colour
 // and a line break on a pick (copy: also to the clipboard and a
-// notification), the reason on standard error when no pick is possible.
-// Answers the exit status.
-int runPickCommand(ColorFormats::Format format, bool copy);
+// notification; display: Qt's -display option, for the clipboard's keeper),
+// the reason on standard error when no pick is possible. Answers the exit
+// status.
+int runPickCommand(ColorFormats::Format format, bool copy, const QString& display = {});
 
 } // namespace tinqua

@@ -59,6 +59,8 @@ int Main(int argc, char** argv) {
         return finish(early);
     if (early.pick && !windowSystemForPick())
         return PickImpossible;
+    // QApplication takes it out of the arguments.
+    const QString display = displayOption(arguments);
 
     // Whole-number scale factors keep one image pixel on whole device pixels.
     qputenv("QT_SCALE_FACTOR_ROUNDING_POLICY", "Round");
@@ -78,7 +80,7 @@ int Main(int argc, char** argv) {
     if (commandLine.serveClipboard)
         return serveClipboard(commandLine.clipboardText);
     if (commandLine.pick)
-        return runPickCommand(commandLine.format, commandLine.copy);
+        return runPickCommand(commandLine.format, commandLine.copy, display);
 
     StartupOptions options;
     options.programFolder = platform::programFolder();

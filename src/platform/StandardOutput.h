@@ -5,9 +5,6 @@
 
 namespace tinqua::platform {
 
-// True when standard output is a terminal, where a user reads what is printed.
-bool standardOutputIsTerminal();
-
 // Flushes standard output and lets it go: whatever reads it (a pipe) sees its
 // end although this process goes on; later output is discarded.
 void releaseStandardOutput();

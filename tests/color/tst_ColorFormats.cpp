@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <vector>
+
 using namespace tinqua;
 
 class tst_ColorFormats : public QObject {
@@ -17,6 +19,9 @@ private slots:
     void formatNames_data();
     void formatNames();
     void listedNamesAreTheFormats();
+    void formatOfText_data();
+    void formatOfText();
+    void everyPrintedTextIsKnown();
     void contrast_data();
     void contrast();
     void contrastSummary();
@@ -129,6 +134,73 @@ void tst_ColorFormats::listedNamesAreTheFormats() {
     QCOMPARE(names, (QStringList{"hex", "rgb", "hsl", "oklch", "decimal"}));
     for (const QString& name : names)
         QVERIFY2(ColorFormats::formatFromName(name.toStdString()), qPrintable(name));
+}
+
+void tst_ColorFormats::formatOfText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("format"); // -1: not a colour text
+    using ColorFormats::Format;
+    const int none = -1;
+    QTest::newRow("hex") << "#12ab56" << int(Format::Hex);
+    QTest::newRow("hex, upper case") << "#12AB56" << none;
+    QTest::newRow("hex, short") << "#123" << none;
+    QTest::newRow("hex, not a digit") << "#12345g" << none;
+    QTest::newRow("hex without #") << "123456" << int(Format::Decimal);
+    QTest::newRow("decimal 0") << "0" << int(Format::Decimal);
+    QTest::newRow("decimal, largest") << "16777215" << int(Format::Decimal);
+    QTest::newRow("decimal, too large") << "16777216" << none;
+    QTest::newRow("decimal, leading zero") << "0123" << none;
+    QTest::newRow("decimal, negative") << "-1" << none;
+    QTest::newRow("decimal, huge") << "99999999999999999999" << none;
+    QTest::newRow("rgb") << "rgb(18 52 86)" << int(Format::Rgb);
+    QTest::newRow("rgb, 255") << "rgb(255 255 255)" << int(Format::Rgb);
+    QTest::newRow("rgb, 256") << "rgb(255 256 255)" << none;
+    QTest::newRow("rgb, commas") << "rgb(18, 52, 86)" << none;
+    QTest::newRow("rgb, two spaces") << "rgb(18  52 86)" << none;
+    QTest::newRow("rgb, two numbers") << "rgb(18 52)" << none;
+    QTest::newRow("rgb, something after") << "rgb(18 52 86);" << none;
+    QTest::newRow("hsl") << "hsl(210 65% 20%)" << int(Format::Hsl);
+    QTest::newRow("hsl, 359 100% 100%") << "hsl(359 100% 100%)" << int(Format::Hsl);
+    QTest::newRow("hsl, 360") << "hsl(360 65% 20%)" << none;
+    QTest::newRow("hsl, 101%") << "hsl(210 101% 20%)" << none;
+    QTest::newRow("hsl, decimals") << "hsl(210.5 65% 20%)" << none;
+    QTest::newRow("oklch") << "oklch(31.9% 0.0725 251.17)" << int(Format::Oklch);
+    QTest::newRow("oklch, grey") << "oklch(59.987% 0 0)" << none;
+    QTest::newRow("oklch, black") << "oklch(0% 0 0)" << int(Format::Oklch);
+    QTest::newRow("oklch, five decimals") << "oklch(31.9% 0.07251 251.17)" << none;
+    QTest::newRow("oklch, trailing zero") << "oklch(31.9% 0.0720 251.17)" << none;
+    QTest::newRow("oklch, bare point") << "oklch(31.% 0.0725 251.17)" << none;
+    QTest::newRow("oklch, hue 360") << "oklch(31.9% 0.0725 360)" << none;
+    QTest::newRow("empty") << "" << none;
+    QTest::newRow("words") << "rm -rf ~" << none;
+    QTest::newRow("line break after") << "#123456\n" << none;
+    QTest::newRow("space before") << " #123456" << none;
+}
+
+void tst_ColorFormats::formatOfText() {
+    QFETCH(QString, text);
+    QFETCH(int, format);
+    const auto found = ColorFormats::formatOfText(text.toStdString());
+    QCOMPARE(found ? int(*found) : -1, format);
+}
+
+void tst_ColorFormats::everyPrintedTextIsKnown() {
+    using ColorFormats::Format;
+    // Every 97th colour, and every grey (chroma and hue 0 in oklch).
+    std::vector<ColorRef> colors;
+    for (ColorRef color = 0; color <= 0xFFFFFF; color += 97)
+        colors.push_back(color);
+    for (ColorRef grey = 0; grey <= 0xFFFFFF; grey += 0x010101)
+        colors.push_back(grey);
+    for (const ColorRef color : colors) {
+        for (const Format format :
+             {Format::Hex, Format::Rgb, Format::Hsl, Format::Oklch, Format::Decimal}) {
+            const std::string text = ColorFormats::formatColor(color, format);
+            const auto found = ColorFormats::formatOfText(text);
+            if (!found || *found != format)
+                QFAIL(text.c_str());
+        }
+    }
 }
 
 void tst_ColorFormats::contrast_data() {

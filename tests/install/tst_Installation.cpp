@@ -122,7 +122,7 @@ void tst_Installation::everyFileIsInstalled() {
     for (const QString& line :
          QStringList{"Exec=tinqua %f", "Icon=" + appId, "Categories=Graphics;Qt;",
                      "MimeType=application/x-tinqua-history;", "Actions=pick;",
-                     "[Desktop Action pick]\nName=Pick a color", "Exec=tinqua --pick"})
+                     "[Desktop Action pick]\nName=Pick a color", "Exec=tinqua --pick --copy"})
         QVERIFY2(desktop.contains(line + "\n"), qPrintable(line));
     const QString metainfo = readFile(prefix_ + "/share/metainfo/" + appId + ".metainfo.xml");
     QVERIFY(metainfo.contains("<release version=\"" + qEnvironmentVariable("TINQUA_VERSION")));

@@ -22,6 +22,10 @@ private slots:
     void pickOptions();
     void toolkitOptionsLeftToQt_data();
     void toolkitOptionsLeftToQt();
+    void displayOption_data();
+    void displayOption();
+    void servingCopyTakesOnlyAColor_data();
+    void servingCopyTakesOnlyAColor();
     void program_data();
     void program();
 };
@@ -158,6 +162,10 @@ void tst_CommandLine::program_data() {
         << QStringList{"--format", "rgb"} << 2 << QString()
         << "tinqua: --format is used with --pick only.\nTry 'tinqua --help' for more "
            "information.\n";
+    QTest::newRow("clipboard copy of words")
+        << QStringList{"--serve-clipboard", "hello"} << 2 << QString()
+        << "tinqua: --serve-clipboard takes only a color as --pick prints it.\nTry 'tinqua "
+           "--help' for more information.\n";
 }
 
 void tst_CommandLine::toolkitOptionsLeftToQt_data() {
@@ -183,6 +191,54 @@ void tst_CommandLine::toolkitOptionsLeftToQt() {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, left);
     QCOMPARE(tinqua::withoutToolkitOptions(arguments), left);
+}
+
+void tst_CommandLine::displayOption_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("display");
+    QTest::newRow("none") << QStringList{"--pick", "--copy"} << QString();
+    QTest::newRow("-display") << QStringList{"-display", ":7", "--pick"} << ":7";
+    QTest::newRow("--display") << QStringList{"--pick", "--display", "host:1.0"} << "host:1.0";
+    QTest::newRow("the last counts")
+        << QStringList{"-display", ":1", "-display", ":2", "--pick"} << ":2";
+    QTest::newRow("another option's value")
+        << QStringList{"-title", "-display", "--pick"} << QString();
+    QTest::newRow("value missing") << QStringList{"--pick", "-display"} << QString();
+    QTest::newRow("after --, a file") << QStringList{"--", "-display", ":1"} << QString();
+}
+
+void tst_CommandLine::displayOption() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, display);
+    QCOMPARE(tinqua::displayOption(arguments), display);
+}
+
+void tst_CommandLine::servingCopyTakesOnlyAColor_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("hex") << "#123456" << true;
+    QTest::newRow("oklch") << "oklch(31.9% 0.0725 251.17)" << true;
+    QTest::newRow("decimal") << "5649426" << true;
+    QTest::newRow("words") << "hello" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("hex and more") << "#123456 #654321" << false;
+}
+
+void tst_CommandLine::servingCopyTakesOnlyAColor() {
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    const CommandLineResult result = parseCommandLine({"--serve-clipboard", text});
+    QCOMPARE(result.serveClipboard, accepted);
+    if (accepted) {
+        QCOMPARE(result.action, Action::Run);
+        QCOMPARE(result.clipboardText, text);
+        return;
+    }
+    // Refused before the window system starts: nothing reaches the clipboard.
+    QCOMPARE(result.action, Action::Fail);
+    QCOMPARE(result.exitCode(), 2);
+    QVERIFY(result.failsAlone);
+    QVERIFY2(result.error.contains("takes only a color"), qPrintable(result.error));
 }
 
 // Help, version and mistakes need no display: with none at all, a mistake

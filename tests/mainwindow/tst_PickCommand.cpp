@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -20,6 +21,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -129,8 +131,12 @@ private slots:
     void writesNoSettingsAndNoHistory();
     void withoutAScreenToPickSaysSo_data();
     void withoutAScreenToPickSaysSo();
-    void deliveredWhereNobodyReads_data();
-    void deliveredWhereNobodyReads();
+    void copiedOnlyWhenAsked_data();
+    void copiedOnlyWhenAsked();
+    void keeperLeavesTheFolderAndKeepsTheDisplay_data();
+    void keeperLeavesTheFolderAndKeepsTheDisplay();
+    void keeperTakesOnlyAColorText_data();
+    void keeperTakesOnlyAColorText();
     void shellPipeEndsOnceThePickIsDone();
 
 private:
@@ -141,12 +147,15 @@ private:
     Outcome finishPick();
     bool magnifierShown();
     QString programPath() const { return folder_.filePath("program/tinqua"); }
-    // The running copies of this test's program that keep a colour on the clipboard.
-    int clipboardKeepers() const;
+    // The process ids of this test's program's running copies that keep a colour on the clipboard.
+    QStringList clipboardKeepers() const;
 
     TwoColourWindow colours_;
     QTemporaryDir folder_;
     QProcess program_;
+    // For the next pick: its folder and its DISPLAY, when not this test's.
+    QString workingFolder_;
+    std::optional<QString> display_;
     QProcess bus_;
     std::unique_ptr<FakeNotificationServer> notifications_;
 };
@@ -194,6 +203,8 @@ void tst_PickCommand::cleanup() {
         program_.kill();
         program_.waitForFinished(5000);
     }
+    workingFolder_.clear();
+    display_.reset();
     // No magnifier of a finished pick may stay behind for the next one.
     QTRY_VERIFY(!magnifierShown());
 }
@@ -211,7 +222,10 @@ void tst_PickCommand::startPick(const QStringList& arguments, const QString& she
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_CONFIG_HOME", folder_.filePath("config"));
     env.insert("XDG_DATA_HOME", folder_.filePath("data"));
+    if (display_)
+        env.insert("DISPLAY", *display_);
     program_.setProcessEnvironment(env);
+    program_.setWorkingDirectory(workingFolder_);
     if (shellLine.isEmpty())
         program_.start(programPath(), arguments);
     else
@@ -404,8 +418,8 @@ void tst_PickCommand::withoutAScreenToPickSaysSo() {
     QVERIFY2(error.contains(message), qPrintable(error));
 }
 
-int tst_PickCommand::clipboardKeepers() const {
-    int keepers = 0;
+QStringList tst_PickCommand::clipboardKeepers() const {
+    QStringList keepers;
     const auto processes = QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString& process : processes) {
         QFile file("/proc/" + process + "/cmdline");
@@ -414,27 +428,31 @@ int tst_PickCommand::clipboardKeepers() const {
         const QList<QByteArray> arguments = file.readAll().split('\0');
         if (arguments.value(0) == programPath().toLocal8Bit() &&
             arguments.contains("--serve-clipboard"))
-            ++keepers;
+            keepers << process;
     }
     return keepers;
 }
 
-void tst_PickCommand::deliveredWhereNobodyReads_data() {
+void tst_PickCommand::copiedOnlyWhenAsked_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("terminal"); // standard output a terminal, else a pipe
     QTest::addColumn<bool>("server");   // a notification server on the bus
     QTest::addColumn<QString>("color"); // printed, and copied unless empty
-    QTest::newRow("pipe") << QStringList{"--pick"} << false << true << "#123456";
-    QTest::newRow("pipe, rgb") << QStringList{"--pick", "--format", "rgb"} << false << true
-                               << "rgb(18 52 86)";
-    QTest::newRow("pipe, no notification server")
-        << QStringList{"--pick"} << false << false << "#123456";
+    QTest::newRow("pipe, --copy") << QStringList{"--pick", "--copy"} << false << true << "#123456";
+    QTest::newRow("pipe, --copy, rgb")
+        << QStringList{"--pick", "--copy", "--format", "rgb"} << false << true << "rgb(18 52 86)";
+    QTest::newRow("pipe, --copy, no notification server")
+        << QStringList{"--pick", "--copy"} << false << false << "#123456";
     QTest::newRow("terminal, --copy")
         << QStringList{"--pick", "--copy", "--format", "decimal"} << true << true << "5649426";
+    // A script's $(tinqua --pick) must leave the user's clipboard alone.
+    QTest::newRow("pipe: printed only") << QStringList{"--pick"} << false << true << QString();
+    QTest::newRow("pipe, rgb: printed only")
+        << QStringList{"--pick", "--format", "rgb"} << false << true << QString();
     QTest::newRow("terminal: printed only") << QStringList{"--pick"} << true << true << QString();
 }
 
-void tst_PickCommand::deliveredWhereNobodyReads() {
+void tst_PickCommand::copiedOnlyWhenAsked() {
     QFETCH(QStringList, arguments);
     QFETCH(bool, terminal);
     QFETCH(bool, server);
@@ -442,7 +460,7 @@ void tst_PickCommand::deliveredWhereNobodyReads() {
     const bool copied = !color.isEmpty();
     QVERIFY(putSentinelOnClipboard());
     // A keeper of an earlier pick ends once another program has taken the clipboard.
-    QTRY_COMPARE(clipboardKeepers(), 0);
+    QTRY_COMPARE(clipboardKeepers().size(), 0);
     notifications_->shown.clear();
     if (!server)
         QVERIFY(notifications_->leave());
@@ -461,11 +479,12 @@ void tst_PickCommand::deliveredWhereNobodyReads() {
     QVERIFY(xdotool({"click", "1"}));
     const Outcome outcome = finishPick();
     QCOMPARE(outcome.exitCode, 0);
-    QCOMPARE(terminal ? tty.written() : outcome.out, (copied ? color : QString("#123456")) + "\n");
+    const QString printed = arguments.contains("rgb") ? "rgb(18 52 86)" : "#123456";
+    QCOMPARE(terminal ? tty.written() : outcome.out, (copied ? color : printed) + "\n");
 
     // The process that printed has ended; the colour stays on the clipboard.
     QCOMPARE(clipboardText(), copied ? color : kSentinel);
-    QCOMPARE(clipboardKeepers(), copied ? 1 : 0);
+    QCOMPARE(clipboardKeepers().size(), copied ? 1 : 0);
     if (!copied || !server) {
         QTest::qWait(200);
         QCOMPARE(notifications_->shown.size(), 0);
@@ -486,10 +505,60 @@ void tst_PickCommand::deliveredWhereNobodyReads() {
     QCOMPARE(picture.data.mid(picture.data.size() - 3), QByteArray("\x12\x34\x56"));
 }
 
+void tst_PickCommand::keeperLeavesTheFolderAndKeepsTheDisplay_data() {
+    QTest::addColumn<bool>("displayOption"); // the display named by -display, else by DISPLAY
+    QTest::newRow("DISPLAY") << false;
+    QTest::newRow("-display") << true;
+}
+
+void tst_PickCommand::keeperLeavesTheFolderAndKeepsTheDisplay() {
+    QFETCH(bool, displayOption);
+    QVERIFY(putSentinelOnClipboard());
+    QTRY_COMPARE(clipboardKeepers().size(), 0);
+    // A folder the user may want to unmount or delete once the pick is done.
+    QTemporaryDir startedIn;
+    QVERIFY(startedIn.isValid());
+    workingFolder_ = startedIn.path();
+    QStringList arguments{"--pick", "--copy"};
+    if (displayOption) {
+        arguments = QStringList{"-display", qEnvironmentVariable("DISPLAY")} + arguments;
+        display_ = ":99999"; // no server
+    }
+    QVERIFY(movePointerTo(kBlueSpot));
+    startPick(arguments);
+    QVERIFY(xdotool({"click", "1"}));
+    QCOMPARE(finishPick().exitCode, 0);
+    QCOMPARE(clipboardText(), QString("#123456"));
+    const QStringList keepers = clipboardKeepers();
+    QCOMPARE(keepers.size(), 1);
+    QCOMPARE(QFileInfo("/proc/" + keepers.first() + "/cwd").symLinkTarget(), QString("/"));
+}
+
+void tst_PickCommand::keeperTakesOnlyAColorText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("words") << "rm -rf ~";
+    QTest::newRow("empty") << "";
+    QTest::newRow("hex with a line break") << "#123456\n";
+    QTest::newRow("upper-case hex") << "#12345F";
+    QTest::newRow("rgb out of range") << "rgb(18 52 256)";
+    QTest::newRow("decimal too large") << "16777216";
+}
+
+void tst_PickCommand::keeperTakesOnlyAColorText() {
+    QFETCH(QString, text);
+    QVERIFY(putSentinelOnClipboard());
+    QProcess keeper;
+    keeper.start(programPath(), {"--serve-clipboard", text});
+    QVERIFY(keeper.waitForFinished(10000));
+    QCOMPARE(keeper.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(keeper.exitCode(), 2);
+    QCOMPARE(clipboardText(), kSentinel);
+}
+
 void tst_PickCommand::shellPipeEndsOnceThePickIsDone() {
     // The shell waits for both ends of the pipe: the clipboard's keeper must hold neither.
     QVERIFY(movePointerTo(kBlueSpot));
-    startPick({"--pick"}, R"("$0" "$@" 2>&1 | cat)");
+    startPick({"--pick", "--copy"}, R"("$0" "$@" 2>&1 | cat)");
     QVERIFY(xdotool({"click", "1"}));
     const Outcome outcome = finishPick();
     QCOMPARE(outcome.exitCode, 0);

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Tinqua authors
 // SPDX-License-Identifier: MIT
 // "tinqua --pick" on weston: the real program asks the desktop portal (the
-// real frontend with the tests' backend) and prints its answer. Its output
-// is a pipe, where nobody reads: a notification names the colour too. The
-// clipboard is out of reach (Wayland gives it to a focused window only).
+// real frontend with the tests' backend) and prints its answer. With --copy
+// a notification names the colour too; the clipboard is out of reach
+// (Wayland gives it to a focused window only).
 
 #include "PortalBackendControl.h"
 #include "support/FakeNotificationServer.h"
@@ -34,6 +34,7 @@ void tst_PickCommandWayland::initTestCase() {
 
 void tst_PickCommandWayland::printsThePortalsAnswer_data() {
     QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("copy");
     QTest::addColumn<uint>("code"); // the portal's response
     QTest::addColumn<QString>("color");
     QTest::addColumn<bool>("portal"); // false: a session bus without one
@@ -41,23 +42,29 @@ void tst_PickCommandWayland::printsThePortalsAnswer_data() {
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err"); // found in standard error
     const QString navy = "ddd:0.0705882,0.2039216,0.3372549";
-    QTest::newRow("hex") << "hex" << 0u << navy << true << 0 << "#123456\n" << QString();
-    QTest::newRow("rgb") << "rgb" << 0u << navy << true << 0 << "rgb(18 52 86)\n" << QString();
-    QTest::newRow("oklch, red") << "oklch" << 0u << "ddd:1,0,0" << true << 0
+    QTest::newRow("hex") << "hex" << true << 0u << navy << true << 0 << "#123456\n" << QString();
+    QTest::newRow("rgb") << "rgb" << true << 0u << navy << true << 0 << "rgb(18 52 86)\n"
+                         << QString();
+    QTest::newRow("oklch, red") << "oklch" << true << 0u << "ddd:1,0,0" << true << 0
                                 << "oklch(62.8% 0.2577 29.23)\n"
                                 << QString();
-    QTest::newRow("decimal") << "decimal" << 0u << navy << true << 0 << "5649426\n" << QString();
-    QTest::newRow("cancelled") << "hex" << 1u << "" << true << 1 << QString() << QString();
-    QTest::newRow("portal error") << "hex" << 2u << "" << true << 3 << QString()
+    QTest::newRow("decimal") << "decimal" << true << 0u << navy << true << 0 << "5649426\n"
+                             << QString();
+    QTest::newRow("hex without --copy: printed only")
+        << "hex" << false << 0u << navy << true << 0 << "#123456\n"
+        << QString();
+    QTest::newRow("cancelled") << "hex" << true << 1u << "" << true << 1 << QString() << QString();
+    QTest::newRow("portal error") << "hex" << true << 2u << "" << true << 3 << QString()
                                   << "color picker failed";
     QTest::newRow("answer without a color")
-        << "hex" << 0u << "s:#123456" << true << 3 << QString() << "color picker failed";
-    QTest::newRow("no portal") << "hex" << 0u << navy << false << 3 << QString()
+        << "hex" << true << 0u << "s:#123456" << true << 3 << QString() << "color picker failed";
+    QTest::newRow("no portal") << "hex" << true << 0u << navy << false << 3 << QString()
                                << "xdg-desktop-portal";
 }
 
 void tst_PickCommandWayland::printsThePortalsAnswer() {
     QFETCH(QString, format);
+    QFETCH(bool, copy);
     QFETCH(uint, code);
     QFETCH(QString, color);
     QFETCH(bool, portal);
@@ -71,7 +78,10 @@ void tst_PickCommandWayland::printsThePortalsAnswer() {
     notifications_.shown.clear();
     QProcess program;
     program.setProcessEnvironment(env);
-    program.start(qEnvironmentVariable("TINQUA_EXECUTABLE"), {"--pick", "--format", format});
+    QStringList arguments{"--pick", "--format", format};
+    if (copy)
+        arguments << "--copy";
+    program.start(qEnvironmentVariable("TINQUA_EXECUTABLE"), arguments);
     // The event loop runs meanwhile: the program waits for the notification server's answer.
     QVERIFY(QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 20000));
     const QString error = QString::fromLocal8Bit(program.readAllStandardError());
@@ -80,7 +90,7 @@ void tst_PickCommandWayland::printsThePortalsAnswer() {
     QVERIFY2(program.exitCode() == exitCode, qPrintable(error));
     QVERIFY2(error.contains(err), qPrintable(error));
 
-    if (exitCode != 0) {
+    if (exitCode != 0 || !copy) {
         QTest::qWait(200);
         QCOMPARE(notifications_.shown.size(), 0);
         return;

@@ -8,10 +8,6 @@
 
 namespace tinqua::platform {
 
-bool standardOutputIsTerminal() {
-    return isatty(STDOUT_FILENO) == 1;
-}
-
 void releaseStandardOutput() {
     std::fflush(stdout);
     // /dev/null takes the descriptor's place, so that nothing written later

@@ -1,15 +1,11 @@
 // SPDX-FileCopyrightText: The Tinqua authors
 // SPDX-License-Identifier: MIT
-// --pick, the only user, is not offered here: its output always counts as read.
+// --pick, the only user, is not offered here: nothing follows the printed line.
 #include "platform/StandardOutput.h"
 
 #include <cstdio>
 
 namespace tinqua::platform {
-
-bool standardOutputIsTerminal() {
-    return true;
-}
 
 void releaseStandardOutput() {
     std::fflush(stdout);
