@@ -14,10 +14,16 @@ static void registerShellResources() {
 namespace tinqua::ShellPictures {
 
 QIcon programIcon() {
-    registerShellResources();
-    QIcon icon;
-    for (int side : kProgramIconSizes)
-        icon.addFile(QStringLiteral(":/shell/icons/tinqua-%1.png").arg(side), QSize(side, side));
+    // Adding a file decodes it, and the window, its scheme button and the
+    // tray show the icon: the files are read once, not for each of them.
+    static const QIcon icon = [] {
+        registerShellResources();
+        QIcon files;
+        for (int side : kProgramIconSizes)
+            files.addFile(QStringLiteral(":/shell/icons/tinqua-%1.png").arg(side),
+                          QSize(side, side));
+        return files;
+    }();
     return icon;
 }
 
