@@ -18,12 +18,8 @@ if command -v ccache >/dev/null; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
 
-# The end-to-end run on weston used to lose its first field press: weston's pointer was not
-# where xdotool had put it (run-on-wayland.sh now makes it so). It still runs on its own, away
-# from the load of the other tests, and a run that fails is tried again.
 run_tests() {
-    ctest --test-dir "$1" --output-on-failure -j"$jobs" -E '^tst_WaylandEndToEnd$'
-    ctest --test-dir "$1" --output-on-failure -R '^tst_WaylandEndToEnd$' --repeat until-pass:3
+    ctest --test-dir "$1" --output-on-failure -j"$jobs"
 }
 
 echo "== Formatting"

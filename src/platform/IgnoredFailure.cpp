@@ -7,6 +7,7 @@ namespace tinqua::platform {
 Q_LOGGING_CATEGORY(settingsCategory, "tinqua.settings")
 Q_LOGGING_CATEGORY(eventCategory, "tinqua.events")
 Q_LOGGING_CATEGORY(historyCategory, "tinqua.history")
+Q_LOGGING_CATEGORY(samplingCategory, "tinqua.sampling")
 
 const QLoggingCategory& settingsLog() {
     return settingsCategory();
@@ -18,6 +19,10 @@ const QLoggingCategory& eventLog() {
 
 const QLoggingCategory& historyLog() {
     return historyCategory();
+}
+
+const QLoggingCategory& samplingLog() {
+    return samplingCategory();
 }
 
 void logIgnoredFailure(const QLoggingCategory& category, const char* what, const char* reason) {

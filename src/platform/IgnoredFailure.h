@@ -18,6 +18,8 @@ const QLoggingCategory& settingsLog();
 const QLoggingCategory& eventLog();
 // Saving and loading history files.
 const QLoggingCategory& historyLog();
+// Reading the screen past the magnifier.
+const QLoggingCategory& samplingLog();
 
 // Logs that `what` failed for `reason` (null when unknown) and goes on.
 void logIgnoredFailure(const QLoggingCategory& category, const char* what, const char* reason);

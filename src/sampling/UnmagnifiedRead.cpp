@@ -3,6 +3,7 @@
 #include "UnmagnifiedRead.h"
 
 #include "frmZoom.h"
+#include "platform/IgnoredFailure.h"
 #include "platform/ScreenReader.h"
 
 namespace tinqua::sampling {
@@ -36,6 +37,7 @@ void UnmagnifiedRead::read(QPoint p, Done done) {
 void UnmagnifiedRead::cancel() {
     timer_.stop();
     done_ = nullptr;
+    releaseMagnifier();
 }
 
 void UnmagnifiedRead::check() {
@@ -45,11 +47,20 @@ void UnmagnifiedRead::check() {
         // Back over the pixel (a jump from the pointer): away again.
         if (frmZoom::current()->placedOver(point_))
             frmZoom::current()->uncover(point_);
-        // A window manager that keeps it in place: out of sight instead.
-        if (checks_ == kChecksBeforeHiding)
-            frmZoom::current()->hide();
+        // A window manager that keeps it in place: out of sight instead,
+        // also through the jumps of its own timer, until the read is done.
+        if (checks_ == kChecksBeforeHiding) {
+            qCInfo(platform::samplingLog(),
+                   "the magnifier could not leave the pixel (%d, %d) in time; hidden for the read",
+                   point_.x(), point_.y());
+            held_ = frmZoom::current();
+            held_->holdOutOfSight(true);
+        }
         if (checks_ < 2 * kChecksBeforeHiding)
             return;
+        qCWarning(platform::samplingLog(),
+                  "the magnifier still shows over the pixel (%d, %d); read as it is", point_.x(),
+                  point_.y());
     } else if (++freeChecks_ < kFreeChecks) {
         return;
     }
@@ -60,8 +71,20 @@ void UnmagnifiedRead::check() {
 void UnmagnifiedRead::finish() {
     const Done done = std::move(done_);
     done_ = nullptr;
-    if (done)
-        done(platform::ScreenReader::instance().pixelAt(point_));
+    if (!done) {
+        releaseMagnifier();
+        return;
+    }
+    // Read before the magnifier shows again.
+    const ColorRef colour = platform::ScreenReader::instance().pixelAt(point_);
+    releaseMagnifier();
+    done(colour);
+}
+
+void UnmagnifiedRead::releaseMagnifier() {
+    if (held_)
+        held_->holdOutOfSight(false);
+    held_ = nullptr;
 }
 
 } // namespace tinqua::sampling

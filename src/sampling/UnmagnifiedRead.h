@@ -6,17 +6,22 @@
 // there before the magnifier's next jump, or the pixel is under its border,
 // which never counts as "over it"). Then it moves away first, and the read
 // waits until the window system no longer shows it there and the windows
-// below have had a moment to draw themselves again.
+// below have had a moment to draw themselves again. Where it cannot leave
+// in time (a window manager keeps it in place), it is held out of sight for
+// the read and shown again after it.
 
 #include "color/ColorRef.h"
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
 
 namespace tinqua::sampling {
+
+class frmZoom;
 
 class UnmagnifiedRead : public QObject {
     Q_OBJECT
@@ -25,8 +30,9 @@ public:
     // checks in a row must find the pixel free.
     static constexpr int kCheckInterval = 40; // milliseconds
     static constexpr int kFreeChecks = 2;
-    // After this many checks the magnifier is hidden; after twice as many
-    // the pixel is read whatever shows.
+    // After this many checks the magnifier is held out of sight; should
+    // the window system show it even so after twice as many, the pixel is
+    // read whatever shows (logged), so that a read always ends.
     static constexpr int kChecksBeforeHiding = 12;
 
     using Done = std::function<void(ColorRef)>;
@@ -45,12 +51,15 @@ public:
 private:
     void check();
     void finish();
+    void releaseMagnifier();
 
     QTimer timer_;
     QPoint point_;
     Done done_;
     int checks_ = 0;
     int freeChecks_ = 0;
+    // The magnifier this read holds out of sight.
+    QPointer<frmZoom> held_;
 };
 
 } // namespace tinqua::sampling

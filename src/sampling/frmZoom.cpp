@@ -35,6 +35,7 @@ frmZoom* frmZoom::ShowZoom() {
         current_ = new frmZoom(platform::ScreenReader::instance());
         current_->Load();
     }
+    current_->heldOutOfSight_ = false;
     current_->show();
     return current_;
 }
@@ -99,7 +100,8 @@ void frmZoom::MoveToCorner(bool topLeft) {
     else
         move(area.x() + farEdgeOffset(area.width(), width(), ratio),
              area.y() + farEdgeOffset(area.height(), height(), ratio));
-    show();
+    if (!heldOutOfSight_)
+        show();
 }
 
 void frmZoom::AvoidPointer(QPoint p) {
@@ -131,6 +133,11 @@ void frmZoom::uncover(QPoint p) {
             return;
     }
     hide();
+}
+
+void frmZoom::holdOutOfSight(bool hold) {
+    heldOutOfSight_ = hold;
+    setVisible(!hold);
 }
 
 void frmZoom::DrawZoom(QPoint p) {

@@ -58,6 +58,8 @@ public:
     // the pointer, or, where both corners cover it, out of sight until the
     // next jump.
     void uncover(QPoint p);
+    // Out of sight, also through its jumps, until released: shown again then.
+    void holdOutOfSight(bool hold);
     // Redraws the picture round p (screen device pixels).
     void DrawZoom(QPoint p);
     void DrawGrid();
@@ -87,6 +89,7 @@ private:
     platform::ScreenReader& reader_;
     ZoomView* picZoom_ = nullptr;
     QTimer* tmrZoom_ = nullptr;
+    bool heldOutOfSight_ = false;
 
     static QPointer<frmZoom> current_;
 };

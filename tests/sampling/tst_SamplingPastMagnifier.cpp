@@ -3,12 +3,15 @@
 // The magnifier is never sampled. The root window shows a picture in which
 // every device pixel encodes its own position; drags released and picks
 // taken where the magnifier sits (its corner, its border) must give the
-// colour of that very pixel. Runs at scale 1 and 1.5.
+// colour of that very pixel, and a read leaves the magnifier showing. Runs
+// at scale 1 and 1.5, and under a window manager that keeps the magnifier in
+// its corner: then it is hidden for the read and shown again.
 
 #include "DragToolFixture.h"
 #include "platform/ScreenCoordinates.h"
 #include "platform/ScreenReader.h"
 #include "sampling/OneShotPick.h"
+#include "sampling/UnmagnifiedRead.h"
 #include "sampling/frmZoom.h"
 #include "support/X11Input.h"
 
@@ -19,12 +22,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 using tinqua::ColorRef;
 using tinqua::platform::ScreenReader;
 using tinqua::platform::toDevicePixels;
 using tinqua::sampling::DragTools;
 using tinqua::sampling::frmZoom;
 using tinqua::sampling::OneShotPick;
+using tinqua::sampling::UnmagnifiedRead;
 using tinqua::test::DragToolFixture;
 using tinqua::test::magnifierOpen;
 using tinqua::test::movePointerTo;
@@ -86,6 +92,8 @@ private slots:
     void dragReleasedUnderTheMagnifierCommitsThatPixel();
     void pickUnderTheMagnifierGivesThatPixel_data() { addPoints(); }
     void pickUnderTheMagnifierGivesThatPixel();
+    void readUnderTheMagnifierGivesThatPixelAndShowsItAgain_data() { addPoints(); }
+    void readUnderTheMagnifierGivesThatPixelAndShowsItAgain();
 
 private:
     QTemporaryDir folder_;
@@ -151,6 +159,23 @@ void tst_SamplingPastMagnifier::pickUnderTheMagnifierGivesThatPixel() {
     QTRY_COMPARE(picked.size(), 1);
     QCOMPARE(picked.constFirst().constFirst().value<ColorRef>(), positionColour(at));
     QCOMPARE(failed.size(), 0);
+}
+
+void tst_SamplingPastMagnifier::readUnderTheMagnifierGivesThatPixelAndShowsItAgain() {
+    QFETCH(QPoint, at);
+    QVERIFY(movePointerTo(at));
+    frmZoom* zoom = frmZoom::ShowZoom();
+    QTRY_VERIFY(frmZoom::current()->covers(at));
+    QTRY_VERIFY(!ScreenReader::instance().shownRect(zoom).isEmpty());
+    UnmagnifiedRead read;
+    std::optional<ColorRef> seen;
+    read.read(at, [&seen](ColorRef c) { seen = c; });
+    QTRY_VERIFY(seen.has_value());
+    QCOMPARE(*seen, positionColour(at));
+    // Still the magnifier, and it shows.
+    QVERIFY(frmZoom::current() == zoom);
+    QVERIFY(zoom->isVisible());
+    QTRY_VERIFY(!ScreenReader::instance().shownRect(zoom).isEmpty());
 }
 
 QTEST_MAIN(tst_SamplingPastMagnifier)

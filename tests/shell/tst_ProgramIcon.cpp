@@ -1,15 +1,19 @@
 // SPDX-FileCopyrightText: The Tinqua authors
 // SPDX-License-Identifier: MIT
-// The program icon: the committed files of dist/icons are what the drawing
-// draws now (scripts/draw-data-files.sh writes them again after a change),
-// and the window icon is the file at each of its sizes.
+// The program icon: the committed files of dist/icons and the Windows
+// program's dist/windows/tinqua.ico are what the drawing draws now
+// (scripts/draw-data-files.sh writes them again after a change), and the
+// window icon is the file at each of its sizes.
 
 #include "ProgramIcon.h"
 #include "shell/ShellPictures.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace tinqua;
 
@@ -23,6 +27,22 @@ QString pngFile(int side) {
     return iconFolder() + QStringLiteral("/tinqua-%1.png").arg(side);
 }
 
+QString icoFile() {
+    return qEnvironmentVariable("TINQUA_SOURCE_DIR") + "/dist/windows/tinqua.ico";
+}
+
+// The sizes scripts/draw-data-files.sh packs into the .ico, in its order.
+const QList<int> kIcoSizes{16, 24, 32, 48, 64, 256};
+
+// Every picture of the .ico file, in the file's order.
+QList<QImage> icoImages() {
+    QImageReader reader(icoFile(), "ico");
+    QList<QImage> images;
+    for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i)
+        images.append(reader.read());
+    return images;
+}
+
 } // namespace
 
 class tst_ProgramIcon : public QObject {
@@ -31,6 +51,9 @@ private slots:
     void committedPngIsTheDrawing_data();
     void committedPngIsTheDrawing();
     void committedSvgIsTheDrawing();
+    void committedIcoHoldsItsSizes();
+    void committedIcoIsTheDrawing_data();
+    void committedIcoIsTheDrawing();
     void windowIconIsTheFileAtEachSize_data();
     void windowIconIsTheFileAtEachSize();
     void windowSystemsAreOfferedEachSize();
@@ -62,6 +85,37 @@ void tst_ProgramIcon::committedSvgIsTheDrawing() {
     QFile svg(iconFolder() + "/tinqua.svg");
     QVERIFY(svg.open(QIODevice::ReadOnly));
     QCOMPARE(svg.readAll(), ProgramIcon::svg());
+}
+
+void tst_ProgramIcon::committedIcoHoldsItsSizes() {
+    if (!QImageReader::supportedImageFormats().contains("ico"))
+        QSKIP("this Qt has no .ico reader");
+    QList<int> sides;
+    for (const QImage& image : icoImages()) {
+        QCOMPARE(image.height(), image.width());
+        sides.append(image.width());
+    }
+    QCOMPARE(sides, kIcoSizes);
+}
+
+void tst_ProgramIcon::committedIcoIsTheDrawing_data() {
+    QTest::addColumn<int>("side");
+    for (int side : kIcoSizes)
+        QTest::addRow("%d", side) << side;
+}
+
+void tst_ProgramIcon::committedIcoIsTheDrawing() {
+    QFETCH(int, side);
+    if (!QImageReader::supportedImageFormats().contains("ico"))
+        QSKIP("this Qt has no .ico reader");
+    const QList<QImage> images = icoImages();
+    const auto entry = std::find_if(images.cbegin(), images.cend(),
+                                    [side](const QImage& image) { return image.width() == side; });
+    QVERIFY(entry != images.cend());
+    QCOMPARE(entry->size(), QSize(side, side));
+    // As packed: the drawing's pixels without premultiplied alpha.
+    QCOMPARE(entry->convertToFormat(QImage::Format_ARGB32),
+             ProgramIcon::image(side).convertToFormat(QImage::Format_ARGB32));
 }
 
 void tst_ProgramIcon::windowIconIsTheFileAtEachSize_data() {

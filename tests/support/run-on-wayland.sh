@@ -107,10 +107,19 @@ if [ $want_pointer -eq 1 ]; then
     # Its window opens under the pointer, and whether that counts as entering
     # depends on timing: the pointer leaves and enters once, so that weston's
     # pointer is where xdotool puts it.
-    for _ in $(seq 1 100); do
-        xdotool search --name "^Weston Compositor" >/dev/null 2>&1 && break
+    # The window must show first: crossings of a window not yet mapped are not
+    # reported. Weston names it only in _NET_WM_NAME, which xdotool's --name
+    # does not read: it is found by its class.
+    shown=0
+    for _ in $(seq 1 200); do
+        window=$(xdotool search --class '^Weston Compositor$' 2>/dev/null | head -n1)
+        if [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+            shown=1
+            break
+        fi
         sleep 0.05
     done
+    [ $shown -eq 1 ] || fail "weston's window did not show"
     xdotool mousemove 1024 768 && sleep 0.1 && xdotool mousemove 512 384 && sleep 0.1 ||
         fail "could not move the pointer"
 fi

@@ -5,16 +5,19 @@
 # Xvfb itself), optionally with openbox (--wm) and a tray host (--tray), and
 # stops everything afterwards. --screen WxH sizes the screen (1280x1024);
 # each --monitor GEOMETRY (xrandr's W/mmxH/mm+X+Y) makes a monitor of a part
-# of it, the first being the primary one. Exit status: the command's.
+# of it, the first being the primary one. --wm-config FILE starts openbox
+# with that configuration (implies --wm). Exit status: the command's.
 set -u
 want_wm=0
 want_tray=0
+wm_config=()
 screen_size=1280x1024
 monitors=()
 while [ $# -gt 0 ]; do
     case "$1" in
     --wm) want_wm=1 ;;
     --tray) want_wm=1; want_tray=1 ;;
+    --wm-config) want_wm=1; wm_config=(--config-file "$2"); shift ;;
     --screen) screen_size="$2"; shift ;;
     --monitor) monitors+=("$2"); shift ;;
     --) shift; break ;;
@@ -60,7 +63,7 @@ for index in "${!monitors[@]}"; do
 done
 
 if [ $want_wm -eq 1 ]; then
-    openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
+    openbox --sm-disable "${wm_config[@]}" >"$workdir/openbox.log" 2>&1 &
     pids+=($!)
     # openbox announces itself before it has finished starting, and a window
     # mapped in between is never managed (it stays unmapped). So a probe
