@@ -41,8 +41,11 @@ frmZoom* frmZoom::ShowZoom() {
 }
 
 void frmZoom::UnloadZoom() {
-    if (current_)
+    if (current_) {
+        // a read that held it out of sight must not bring it back
+        current_->heldOutOfSight_ = false;
         current_->close();
+    }
 }
 
 frmZoom* frmZoom::current() {
@@ -136,6 +139,8 @@ void frmZoom::uncover(QPoint p) {
 }
 
 void frmZoom::holdOutOfSight(bool hold) {
+    if (hold == heldOutOfSight_)
+        return;
     heldOutOfSight_ = hold;
     setVisible(!hold);
 }
