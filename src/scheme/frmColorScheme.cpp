@@ -2,7 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "frmColorScheme.h"
 
+#include "history/PaletteTransfer.h"
 #include "widgets/SwatchColor.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -85,6 +89,8 @@ frmColorScheme::frmColorScheme()
         swatch->setAutoFillBackground(true);
         // A press on a swatch is not a press on the body: it does not drag the window.
         swatch->setAttribute(Qt::WA_NoMousePropagation);
+        // The window's context menu serves the swatches too.
+        swatch->setContextMenuPolicy(Qt::NoContextMenu);
         picScheme_[static_cast<std::size_t>(i)] = swatch;
     }
     picScheme_[0]->setToolTip(tr("Selected color"));
@@ -114,6 +120,21 @@ void frmColorScheme::FillColorScheme() {
         const auto index = static_cast<std::size_t>(i);
         widgets::setSwatchColor(picScheme_[index], colors[index]);
     }
+}
+
+void frmColorScheme::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+    // The menu takes the release of the press that opened it.
+    moving_ = false;
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("mnuSchemeWindow"));
+    QAction* exportColors = menu.addAction(tr("Export Colors..."));
+    exportColors->setObjectName(QStringLiteral("mnuExportColors"));
+    connect(exportColors, &QAction::triggered, this, [this] {
+        const auto colors = windowSchemeColors(SchemeColor);
+        history::PaletteTransfer::exportColors({colors.begin(), colors.end()}, this);
+    });
+    menu.exec(event->globalPos());
 }
 
 void frmColorScheme::mousePressEvent(QMouseEvent* event) {

@@ -5,7 +5,7 @@
 // borderless topmost window with a caption strip, a close picture and three
 // rows of three swatches. Pressing on its body or caption strip drags it.
 // Every launch makes a new one; nothing keeps a list of them, and each
-// deletes itself when closed.
+// deletes itself when closed. Its context menu exports the colours it shows.
 
 #include "SchemeSwatches.h"
 #include "color/ColorRef.h"
@@ -43,6 +43,8 @@ public:
     QLabel* picScheme(int index) const { return picScheme_.at(static_cast<std::size_t>(index)); }
 
 protected:
+    // "Export Colors...": the window's colours to a history file or palette.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
