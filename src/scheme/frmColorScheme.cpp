@@ -89,8 +89,8 @@ frmColorScheme::frmColorScheme()
         swatch->setAutoFillBackground(true);
         // A press on a swatch is not a press on the body: it does not drag the window.
         swatch->setAttribute(Qt::WA_NoMousePropagation);
-        // The window's context menu serves the swatches too.
-        swatch->setContextMenuPolicy(Qt::NoContextMenu);
+        // ... but its context menu is the window's.
+        swatch->installEventFilter(this);
         picScheme_[static_cast<std::size_t>(i)] = swatch;
     }
     picScheme_[0]->setToolTip(tr("Selected color"));
@@ -161,6 +161,10 @@ void frmColorScheme::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 bool frmColorScheme::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ContextMenu) {
+        contextMenuEvent(static_cast<QContextMenuEvent*>(event));
+        return true;
+    }
     if (watched == lblCaption_) {
         // The caption strip is the title bar: it drags like the body.
         switch (event->type()) {
