@@ -4,7 +4,10 @@
 
 #include "color/modNamedColors.h"
 
+#include <algorithm>
+#include <cctype>
 #include <set>
+#include <unordered_map>
 
 namespace tinqua::history {
 
@@ -83,18 +86,48 @@ std::string utf8FromLatin1(std::string_view text) {
     return out;
 }
 
-std::string tableName(ColorRef color) {
-    const std::string hex = paletteHex(color).substr(1);
-    const std::string line = modNamedColors::FindNamedColor(hex);
-    if (line.empty())
-        return {};
-    return cleanPaletteName(utf8FromLatin1(modNamedColors::NamedColorName(line)));
-}
+// The table's first line holding "#" + each hex text, as FindNamedColor
+// answers, looked up at once: a palette of thousands of colours would scan
+// the table thousands of times.
+class NameIndex {
+public:
+    NameIndex() {
+        const std::vector<std::string>* table = modNamedColors::NamedColors();
+        if (!table)
+            return;
+        for (const std::string& line : *table) {
+            for (std::size_t at = line.find('#'); at != std::string::npos;
+                 at = line.find('#', at + 1)) {
+                std::string hex = line.substr(at + 1, 6);
+                if (hex.size() != 6 || !std::all_of(hex.begin(), hex.end(), [](char c) {
+                        return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+                    }))
+                    continue;
+                std::transform(hex.begin(), hex.end(), hex.begin(), [](char c) {
+                    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                });
+                names_.emplace(std::move(hex), &line);
+            }
+        }
+    }
+
+    std::string name(ColorRef color) const {
+        const auto found = names_.find(paletteHex(color).substr(1));
+        if (found == names_.end())
+            return {};
+        return cleanPaletteName(utf8FromLatin1(modNamedColors::NamedColorName(*found->second)));
+    }
+
+private:
+    std::unordered_map<std::string, const std::string*> names_;
+};
 
 } // namespace
 
 std::string cleanPaletteName(std::string_view name) {
     std::u32string codes = decodeUtf8(name);
+    // A byte order mark is no text, and UTF-8 readers drop it.
+    std::erase(codes, U'\uFEFF');
     for (char32_t& code : codes)
         if (code < 0x20 || code == 0x7F)
             code = U' ';
@@ -126,10 +159,11 @@ std::string paletteHex(ColorRef color) {
 }
 
 Palette namedPalette(const std::vector<ColorRef>& colors) {
+    const NameIndex table;
     Palette palette;
     palette.reserve(colors.size());
     for (const ColorRef color : colors) {
-        std::string name = tableName(color);
+        std::string name = table.name(color);
         palette.push_back({name.empty() ? paletteHex(color) : std::move(name), color});
     }
     return palette;

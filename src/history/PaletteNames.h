@@ -17,7 +17,7 @@ namespace tinqua::history {
 inline constexpr std::size_t kMaxPaletteNameLength = 255;
 
 // A name every palette format holds unchanged: valid UTF-8 (a bad byte
-// becomes U+FFFD), control characters as blanks, no blanks at either end,
+// becomes U+FFFD), no byte order mark, control characters as blanks, no blanks at either end,
 // at most kMaxPaletteNameLength characters.
 std::string cleanPaletteName(std::string_view name);
 

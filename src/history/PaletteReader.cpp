@@ -298,7 +298,9 @@ PaletteReadResult parseJsonPalette(std::string_view bytes) {
                 const double channel = rgb.at(i).toDouble(-1.0);
                 good = rgb.at(i).isDouble() && channel >= 0 && channel <= 255 &&
                        channel == std::floor(channel);
-                channels[i] = static_cast<int>(channel);
+                // converted only once known to fit: 1e300 would not
+                if (good)
+                    channels[i] = static_cast<int>(channel);
             }
             if (good)
                 color = makeColorRef(channels[0], channels[1], channels[2]);

@@ -110,8 +110,11 @@ private:
 void tst_PaletteFile::initTestCase() {
     QVERIFY(tableDir.isValid());
     std::string key;
-    const std::string table = ModEncDec::EncodeText("Red,#FF0000", key) + "\r\n" +
-                              ModEncDec::EncodeText("Sky Blue,#87CEEB", key) + "\r\n";
+    std::string table;
+    for (const char* line :
+         {"Red,#FF0000", "Sky Blue,#87CEEB", "Crimson First,#DC143C", "Crimson Second,#dc143c",
+          "Odd,#ZZZZZZ then #00fF00", "Caf\xe9,x #123457", "No comma #ABCDEF"})
+        table += ModEncDec::EncodeText(line, key) + "\r\n";
     QFile file(tableDir.filePath("colors.dat"));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(table.data(), static_cast<qint64>(table.size()));
@@ -121,6 +124,20 @@ void tst_PaletteFile::initTestCase() {
 
 void tst_PaletteFile::namesComeFromTheTable() {
     QCOMPARE(namedPalette(threeEntries()), kThreeColors);
+    // The names the caption shows for the same colours (FindNamedColor).
+    const std::vector<ColorRef> colors{0xFF,     0x000000, 0x3C14DC, 0x00FF00,
+                                       0x573412, 0xEFCDAB, 0x000001};
+    const Palette palette = namedPalette(colors);
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        const std::string line = modNamedColors::FindNamedColor(paletteHex(colors[i]).substr(1));
+        const std::string expected =
+            line.empty() ? paletteHex(colors[i]) : modNamedColors::NamedColorName(line);
+        // The table is Latin-1; the palette holds UTF-8.
+        QCOMPARE(QString::fromStdString(palette[i].name),
+                 QString::fromLatin1(expected.data(), static_cast<qsizetype>(expected.size())));
+    }
+    QCOMPARE(palette[2].name, std::string("Crimson First"));
+    QCOMPARE(palette[4].name, std::string("Caf\xc3\xa9"));
 }
 
 void tst_PaletteFile::goldenFiles_data() {
@@ -301,6 +318,9 @@ void tst_PaletteFile::damagedFiles_data() {
     QTest::newRow("json: channel above 255")
         << PaletteKind::Json << QByteArray("[{\"rgb\": [1, 2, 300]}]") << PaletteFault::BadJsonEntry
         << 1;
+    QTest::newRow("json: huge channel")
+        << PaletteKind::Json << QByteArray("[{\"rgb\": [1e300, 2, 3]}]")
+        << PaletteFault::BadJsonEntry << 1;
     QTest::newRow("json: fractional channel")
         << PaletteKind::Json << QByteArray("[{\"rgb\": [1, 2.5, 3]}]") << PaletteFault::BadJsonEntry
         << 1;
@@ -378,6 +398,10 @@ void tst_PaletteFile::cleanNames_data() {
     QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80")
                                << QByteArray("\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd");
     QTest::newRow("four bytes") << QByteArray("\xf0\x9f\x8e\xa8") << QByteArray("\xf0\x9f\x8e\xa8");
+    QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf"
+                                                   "a\xef\xbb\xbf"
+                                                   "b")
+                                     << QByteArray("ab");
     QTest::newRow("too long") << QByteArray(300, 'x') << QByteArray(255, 'x');
 }
 
