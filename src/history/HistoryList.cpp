@@ -219,14 +219,18 @@ void HistoryList::ImportHistory(const QString& fileName) {
 }
 
 std::optional<std::size_t> HistoryList::importFile(const std::filesystem::path& file) {
-    const std::string fileName = file.string();
+    // UTF-8 on every system: string() would throw on Windows for a name the
+    // code page cannot hold.
+    const std::u8string utf8Name = file.u8string();
+    const std::string fileName(utf8Name.begin(), utf8Name.end());
     // A history file by name is read as it always was.
     if (formatOfFileName(fileName) == PaletteFormat::HistoryFile)
         return importHistoryFile(HistoryFile::read(file));
     std::string bytes;
     const PaletteFault readFault = readFileBytes(file, bytes, HistoryFile::kMaxFileSize);
     const std::optional<PaletteKind> kind = PaletteTransfer::kindOfFile(fileName, bytes);
-    const QString shownName = QString::fromStdU16String(file.u16string());
+    // u16string() would throw for a Linux name that is not UTF-8.
+    const QString shownName = QString::fromUtf8(fileName.data(), std::ssize(fileName));
     QWidget* window = ui_.odcColors->window();
     if (!kind) {
         if (readFault != PaletteFault::None)

@@ -845,6 +845,20 @@ void tst_HistoryList::commandLineFileNameThatIsNotUtf8() {
     }
     f.history->ImportCommandLineHistory(file);
     QCOMPARE(f.texts(), QStringList{"R:0 G:0 B:255"});
+
+    // A palette of such a name is read too, and the message names it.
+    tinqua::test::MessageRecorder messages;
+    const std::filesystem::path palette =
+        fsPath(tmp->path()) / std::filesystem::path(std::string("f\xe4rben.gpl"));
+    {
+        std::ofstream raw(palette, std::ios::binary);
+        QVERIFY(raw);
+        raw << "GIMP Palette\n1 2 3\n";
+    }
+    f.history->ImportCommandLineHistory(palette);
+    QCOMPARE(f.texts(), QStringList{"R:1 G:2 B:3"});
+    QCOMPARE(messages.texts.size(), 1);
+    QVERIFY(messages.texts.constFirst().contains(QStringLiteral("f\ufffdrben.gpl")));
 }
 
 void tst_HistoryList::longTextIsShownCutAndExportedWhole() {
