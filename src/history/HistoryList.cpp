@@ -277,6 +277,7 @@ std::optional<std::size_t> HistoryList::importHistoryFile(HistoryFile::ReadResul
 }
 
 void HistoryList::AcceptPaletteDrops(QWidget* window) {
+    // The list ignores what is no colour; Qt passes that on to the window.
     window->setAcceptDrops(true);
     window->installEventFilter(
         new PaletteDrops([this](const QString& fileName) { ImportHistory(fileName); }, this));
