@@ -13,6 +13,7 @@
 #include <QPoint>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QLabel;
 
@@ -43,7 +44,8 @@ public:
     QLabel* picScheme(int index) const { return picScheme_.at(static_cast<std::size_t>(index)); }
 
 protected:
-    // "Export Colors...": the window's colours to a history file or palette.
+    // "Export Colors...": the window's colours to a history file or palette,
+    // on a right click (press and release in place) or the menu key.
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -51,12 +53,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Takes a right press or release; a release near its press shows the menu.
+    void rightClickAt(QMouseEvent* event);
+    void showMenu(const QPoint& at);
+
     QLabel* lblCaption_;
     QLabel* imgClose_;
     std::array<QLabel*, kWindowSwatchCount> picScheme_{};
     // Set while the window follows the pointer itself, where the window
     // system cannot move it for us.
     bool moving_ = false;
+    // Where the right button went down, until it comes up.
+    std::optional<QPoint> rightPressAt_;
     QPoint grabOffset_;
 };
 

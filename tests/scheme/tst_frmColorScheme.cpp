@@ -197,9 +197,13 @@ void tst_frmColorScheme::contextMenuExportsItsColours() {
     });
     // On a swatch, as a user would right-click.
     QLabel* swatch = window->picScheme(4);
+    // The press alone, and its system's context menu event, open nothing.
+    sendMouse(swatch, QEvent::MouseButtonPress, QPoint(5, 5), Qt::RightButton, Qt::RightButton);
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
                             swatch->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(swatch, &event);
+    QVERIFY(!chosen);
+    sendMouse(swatch, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::RightButton, Qt::NoButton);
     QVERIFY(chosen);
     QFile file(dir.filePath("scheme.txt"));
     QVERIFY(file.open(QIODevice::ReadOnly));
