@@ -4,13 +4,21 @@
 // list has shown it, and a click (select and repaint) on a list holding
 // entry texts of 5 MB. Memory is given as the process's resident size after
 // the import (run BM_ImportLargeFile on its own for a clean figure).
+// Palettes: a 10,000-colour palette exported (names looked up in the named
+// colour table, written through the file replacement) and imported (read,
+// parsed, cut to the history's 30) in each format, and the refusal of a
+// 100 MB file.
 // Runs offscreen: QT_QPA_PLATFORM=offscreen bench_history
 
 #include "BenchMain.h"
+#include "color/modNamedColors.h"
 #include "history/HistoryList.h"
 #include "history/HistoryListControls.h"
 #include "history/HistoryListHost.h"
 #include "history/OwnerDrawComboList.h"
+#include "history/PaletteReader.h"
+#include "history/PaletteTransfer.h"
+#include "history/PaletteWriter.h"
 
 #include <QAction>
 #include <QFile>
@@ -139,6 +147,87 @@ void BM_ClickOnLongTexts(benchmark::State& state) {
     state.counters["selected"] = window.list->ListIndex();
 }
 BENCHMARK(BM_ClickOnLongTexts)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+
+constexpr int kPaletteColors = 10000;
+
+HistoryEntries paletteEntries() {
+    HistoryEntries entries;
+    for (int i = 0; i < kPaletteColors; ++i) {
+        // spread over the cube, with every named colour's neighbours in it
+        const ColorRef color =
+            static_cast<ColorRef>((static_cast<std::uint32_t>(i) * 1677u) & 0xFFFFFF);
+        entries.push_back("R:0 G:0 B:0", color);
+    }
+    return entries;
+}
+
+void BM_ExportPalette(benchmark::State& state) {
+    modNamedColors::LoadNamedColors(TINQUA_BENCH_DATA_DIR);
+    const auto format = static_cast<PaletteFormat>(state.range(0));
+    const HistoryEntries entries = paletteEntries();
+    QTemporaryDir dir;
+    const QString name = dir.filePath("palette") + "." +
+                         QString::fromLatin1(extensionOf(format).data(),
+                                             static_cast<qsizetype>(extensionOf(format).size()));
+    for (auto _ : state)
+        if (!PaletteTransfer::exportEntries(name, format, entries, nullptr))
+            state.SkipWithError("not written");
+    state.counters["bytes"] = static_cast<double>(QFile(name).size());
+    modNamedColors::ResetNamedColors();
+}
+BENCHMARK(BM_ExportPalette)
+    ->Arg(static_cast<int>(PaletteFormat::Gimp))
+    ->Arg(static_cast<int>(PaletteFormat::Ase))
+    ->Arg(static_cast<int>(PaletteFormat::Css))
+    ->Arg(static_cast<int>(PaletteFormat::TailwindJs))
+    ->Arg(static_cast<int>(PaletteFormat::Json))
+    ->Arg(static_cast<int>(PaletteFormat::HexList))
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ImportPalette(benchmark::State& state) {
+    const auto format = static_cast<PaletteFormat>(state.range(0));
+    Palette palette;
+    for (int i = 0; i < kPaletteColors; ++i)
+        palette.push_back(
+            {"Color " + std::to_string(i), static_cast<ColorRef>(i * 1677 & 0xFFFFFF)});
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("palette").toStdString();
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << formatPalette(format, palette);
+    }
+    const std::optional<PaletteKind> kind = paletteKindOf(formatPalette(format, palette));
+    std::size_t kept = 0;
+    for (auto _ : state) {
+        std::string bytes;
+        readFileBytes(file, bytes);
+        const PaletteReadResult result = parsePalette(kind.value_or(PaletteKind::HexList), bytes);
+        kept = PaletteTransfer::historyEntries(result.colors, HistoryList::kMaxEntries).size();
+    }
+    state.counters["kept"] = static_cast<double>(kept);
+}
+BENCHMARK(BM_ImportPalette)
+    ->Arg(static_cast<int>(PaletteFormat::Gimp))
+    ->Arg(static_cast<int>(PaletteFormat::Ase))
+    ->Arg(static_cast<int>(PaletteFormat::Json))
+    ->Arg(static_cast<int>(PaletteFormat::HexList))
+    ->Unit(benchmark::kMillisecond);
+
+// A 100 MB file (sparse) is refused from its size, before any byte is read.
+void BM_RefuseHugePalette(benchmark::State& state) {
+    QTemporaryDir dir;
+    QFile file(dir.filePath("huge.gpl"));
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(100 * 1024 * 1024))
+        return state.SkipWithError("no file");
+    file.close();
+    const std::string name = file.fileName().toStdString();
+    for (auto _ : state) {
+        std::string bytes;
+        if (readFileBytes(name, bytes) != PaletteFault::TooLarge)
+            state.SkipWithError("not refused");
+    }
+}
+BENCHMARK(BM_RefuseHugePalette)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -84,6 +84,42 @@ Nimmt die genaue Farbe jedes Pixels auf dem Bildschirm auf und führt eine Farbc
         <source>Color History Files</source>
         <translation>Farbchronik-Dateien</translation>
     </message>
+    <message>
+        <source>GIMP Palette</source>
+        <translation>GIMP-Palette</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange</source>
+        <translation>Adobe Swatch Exchange</translation>
+    </message>
+    <message>
+        <source>CSS Custom Properties</source>
+        <translation>Benutzerdefinierte CSS-Eigenschaften</translation>
+    </message>
+    <message>
+        <source>SCSS Variables</source>
+        <translation>SCSS-Variablen</translation>
+    </message>
+    <message>
+        <source>Tailwind Theme (JavaScript)</source>
+        <translation>Tailwind-Theme (JavaScript)</translation>
+    </message>
+    <message>
+        <source>Tailwind 4 Theme (CSS)</source>
+        <translation>Tailwind-4-Theme (CSS)</translation>
+    </message>
+    <message>
+        <source>JSON Color List</source>
+        <translation>JSON-Farbliste</translation>
+    </message>
+    <message>
+        <source>Hex Color List</source>
+        <translation>Hex-Farbliste</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowControls</name>
@@ -308,6 +344,69 @@ Nimmt die genaue Farbe jedes Pixels auf dem Bildschirm auf und führt eine Farbc
         <source>B:</source>
         <comment>HSB: brightness</comment>
         <translation>B:</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteTransfer</name>
+    <message>
+        <source>The colors could not be saved to &quot;%1&quot;.</source>
+        <translation>Die Farben konnten nicht in „%1“ gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>the file cannot be read.</source>
+        <translation>die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB, too large for a palette.</source>
+        <translation>die Datei ist größer als %1 MB, zu groß für eine Palette.</translation>
+    </message>
+    <message>
+        <source>it is not an Adobe Swatch Exchange file of version 1.</source>
+        <translation>sie ist keine Adobe-Swatch-Exchange-Datei der Version 1.</translation>
+    </message>
+    <message>
+        <source>it is not a GIMP palette: its first line is not &quot;GIMP Palette&quot;.</source>
+        <translation>sie ist keine GIMP-Palette: Ihre erste Zeile ist nicht „GIMP Palette“.</translation>
+    </message>
+    <message>
+        <source>line %1 holds no color.</source>
+        <translation>Zeile %1 enthält keine Farbe.</translation>
+    </message>
+    <message>
+        <source>line %1 holds a value outside 0 to 255.</source>
+        <translation>Zeile %1 enthält einen Wert außerhalb von 0 bis 255.</translation>
+    </message>
+    <message>
+        <source>the file ends inside block %1; it is incomplete.</source>
+        <translation>die Datei endet in Block %1; sie ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>block %1 is damaged.</source>
+        <translation>Block %1 ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>it is not a JSON list of colors (at byte %1).</source>
+        <translation>sie ist keine JSON-Liste von Farben (bei Byte %1).</translation>
+    </message>
+    <message>
+        <source>entry %1 has no &quot;hex&quot; or &quot;rgb&quot; color.</source>
+        <translation>Eintrag %1 hat keine Farbe „hex“ oder „rgb“.</translation>
+    </message>
+    <message>
+        <source>it holds no colors.</source>
+        <translation>sie enthält keine Farben.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: %2 The color history is unchanged.</source>
+        <translation>„%1“ kann nicht importiert werden: %2 Die Farbchronik bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Colors read from &quot;%1&quot;: %2. Kept in the history: %3.</source>
+        <translation>Aus „%1“ gelesene Farben: %2. In der Chronik behalten: %3.</translation>
+    </message>
+    <message>
+        <source>Skipped (Lab or another color model): %1.</source>
+        <translation>Übersprungen (Lab oder ein anderes Farbmodell): %1.</translation>
     </message>
 </context>
 <context>
@@ -767,6 +866,10 @@ Nimmt die genaue Farbe jedes Pixels auf dem Bildschirm auf und führt eine Farbc
     <message>
         <source>Close note</source>
         <translation>Hinweis schließen</translation>
+    </message>
+    <message>
+        <source>Export Colors...</source>
+        <translation>Farben exportieren...</translation>
     </message>
 </context>
 </TS>

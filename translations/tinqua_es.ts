@@ -84,6 +84,42 @@ Toma el color exacto de cualquier píxel de la pantalla y guarda un historial de
         <source>Color History Files</source>
         <translation>Archivos de historial de colores</translation>
     </message>
+    <message>
+        <source>GIMP Palette</source>
+        <translation>Paleta de GIMP</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange</source>
+        <translation>Adobe Swatch Exchange</translation>
+    </message>
+    <message>
+        <source>CSS Custom Properties</source>
+        <translation>Propiedades personalizadas CSS</translation>
+    </message>
+    <message>
+        <source>SCSS Variables</source>
+        <translation>Variables SCSS</translation>
+    </message>
+    <message>
+        <source>Tailwind Theme (JavaScript)</source>
+        <translation>Tema de Tailwind (JavaScript)</translation>
+    </message>
+    <message>
+        <source>Tailwind 4 Theme (CSS)</source>
+        <translation>Tema de Tailwind 4 (CSS)</translation>
+    </message>
+    <message>
+        <source>JSON Color List</source>
+        <translation>Lista de colores JSON</translation>
+    </message>
+    <message>
+        <source>Hex Color List</source>
+        <translation>Lista de colores hexadecimales</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Todos los archivos</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowControls</name>
@@ -308,6 +344,69 @@ Toma el color exacto de cualquier píxel de la pantalla y guarda un historial de
         <source>B:</source>
         <comment>HSB: brightness</comment>
         <translation>B:</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteTransfer</name>
+    <message>
+        <source>The colors could not be saved to &quot;%1&quot;.</source>
+        <translation>No se pudieron guardar los colores en «%1».</translation>
+    </message>
+    <message>
+        <source>the file cannot be read.</source>
+        <translation>no se puede leer el archivo.</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB, too large for a palette.</source>
+        <translation>el archivo supera los %1 MB, demasiado grande para una paleta.</translation>
+    </message>
+    <message>
+        <source>it is not an Adobe Swatch Exchange file of version 1.</source>
+        <translation>no es un archivo Adobe Swatch Exchange de la versión 1.</translation>
+    </message>
+    <message>
+        <source>it is not a GIMP palette: its first line is not &quot;GIMP Palette&quot;.</source>
+        <translation>no es una paleta de GIMP: su primera línea no es «GIMP Palette».</translation>
+    </message>
+    <message>
+        <source>line %1 holds no color.</source>
+        <translation>la línea %1 no contiene ningún color.</translation>
+    </message>
+    <message>
+        <source>line %1 holds a value outside 0 to 255.</source>
+        <translation>la línea %1 contiene un valor fuera de 0 a 255.</translation>
+    </message>
+    <message>
+        <source>the file ends inside block %1; it is incomplete.</source>
+        <translation>el archivo termina dentro del bloque %1; está incompleto.</translation>
+    </message>
+    <message>
+        <source>block %1 is damaged.</source>
+        <translation>el bloque %1 está dañado.</translation>
+    </message>
+    <message>
+        <source>it is not a JSON list of colors (at byte %1).</source>
+        <translation>no es una lista JSON de colores (en el byte %1).</translation>
+    </message>
+    <message>
+        <source>entry %1 has no &quot;hex&quot; or &quot;rgb&quot; color.</source>
+        <translation>la entrada %1 no tiene un color «hex» o «rgb».</translation>
+    </message>
+    <message>
+        <source>it holds no colors.</source>
+        <translation>no contiene ningún color.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: %2 The color history is unchanged.</source>
+        <translation>No se puede importar «%1»: %2 El historial de colores no ha cambiado.</translation>
+    </message>
+    <message>
+        <source>Colors read from &quot;%1&quot;: %2. Kept in the history: %3.</source>
+        <translation>Colores leídos de «%1»: %2. Conservados en el historial: %3.</translation>
+    </message>
+    <message>
+        <source>Skipped (Lab or another color model): %1.</source>
+        <translation>Omitidos (Lab u otro modelo de color): %1.</translation>
     </message>
 </context>
 <context>
@@ -767,6 +866,10 @@ Toma el color exacto de cualquier píxel de la pantalla y guarda un historial de
     <message>
         <source>Close note</source>
         <translation>Cerrar nota</translation>
+    </message>
+    <message>
+        <source>Export Colors...</source>
+        <translation>Exportar colores...</translation>
     </message>
 </context>
 </TS>

@@ -84,6 +84,42 @@ Prélève la couleur exacte de n’importe quel pixel de l’écran et tient un 
         <source>Color History Files</source>
         <translation>Fichiers d’historique de couleurs</translation>
     </message>
+    <message>
+        <source>GIMP Palette</source>
+        <translation>Palette GIMP</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange</source>
+        <translation>Adobe Swatch Exchange</translation>
+    </message>
+    <message>
+        <source>CSS Custom Properties</source>
+        <translation>Propriétés personnalisées CSS</translation>
+    </message>
+    <message>
+        <source>SCSS Variables</source>
+        <translation>Variables SCSS</translation>
+    </message>
+    <message>
+        <source>Tailwind Theme (JavaScript)</source>
+        <translation>Thème Tailwind (JavaScript)</translation>
+    </message>
+    <message>
+        <source>Tailwind 4 Theme (CSS)</source>
+        <translation>Thème Tailwind 4 (CSS)</translation>
+    </message>
+    <message>
+        <source>JSON Color List</source>
+        <translation>Liste de couleurs JSON</translation>
+    </message>
+    <message>
+        <source>Hex Color List</source>
+        <translation>Liste de couleurs hexadécimales</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowControls</name>
@@ -308,6 +344,69 @@ Prélève la couleur exacte de n’importe quel pixel de l’écran et tient un 
         <source>B:</source>
         <comment>HSB: brightness</comment>
         <translation>L:</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteTransfer</name>
+    <message>
+        <source>The colors could not be saved to &quot;%1&quot;.</source>
+        <translation>Les couleurs n’ont pas pu être enregistrées dans «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>the file cannot be read.</source>
+        <translation>le fichier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB, too large for a palette.</source>
+        <translation>le fichier dépasse %1 Mo, trop grand pour une palette.</translation>
+    </message>
+    <message>
+        <source>it is not an Adobe Swatch Exchange file of version 1.</source>
+        <translation>ce n’est pas un fichier Adobe Swatch Exchange de version 1.</translation>
+    </message>
+    <message>
+        <source>it is not a GIMP palette: its first line is not &quot;GIMP Palette&quot;.</source>
+        <translation>ce n’est pas une palette GIMP&#xa0;: sa première ligne n’est pas «&#xa0;GIMP Palette&#xa0;».</translation>
+    </message>
+    <message>
+        <source>line %1 holds no color.</source>
+        <translation>la ligne %1 ne contient pas de couleur.</translation>
+    </message>
+    <message>
+        <source>line %1 holds a value outside 0 to 255.</source>
+        <translation>la ligne %1 contient une valeur hors de 0 à 255.</translation>
+    </message>
+    <message>
+        <source>the file ends inside block %1; it is incomplete.</source>
+        <translation>le fichier se termine dans le bloc %1&#xa0;; il est incomplet.</translation>
+    </message>
+    <message>
+        <source>block %1 is damaged.</source>
+        <translation>le bloc %1 est endommagé.</translation>
+    </message>
+    <message>
+        <source>it is not a JSON list of colors (at byte %1).</source>
+        <translation>ce n’est pas une liste JSON de couleurs (à l’octet %1).</translation>
+    </message>
+    <message>
+        <source>entry %1 has no &quot;hex&quot; or &quot;rgb&quot; color.</source>
+        <translation>l’entrée %1 n’a pas de couleur «&#xa0;hex&#xa0;» ou «&#xa0;rgb&#xa0;».</translation>
+    </message>
+    <message>
+        <source>it holds no colors.</source>
+        <translation>il ne contient aucune couleur.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: %2 The color history is unchanged.</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être importé&#xa0;: %2 L’historique des couleurs reste inchangé.</translation>
+    </message>
+    <message>
+        <source>Colors read from &quot;%1&quot;: %2. Kept in the history: %3.</source>
+        <translation>Couleurs lues dans «&#xa0;%1&#xa0;»&#xa0;: %2. Conservées dans l’historique&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Skipped (Lab or another color model): %1.</source>
+        <translation>Ignorées (Lab ou un autre modèle de couleur)&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -767,6 +866,10 @@ Prélève la couleur exacte de n’importe quel pixel de l’écran et tient un 
     <message>
         <source>Close note</source>
         <translation>Fermer la note</translation>
+    </message>
+    <message>
+        <source>Export Colors...</source>
+        <translation>Exporter les couleurs...</translation>
     </message>
 </context>
 </TS>

@@ -27,7 +27,8 @@ struct FileDialogRequest {
 struct FileDialogResult {
     enum class Outcome { Accepted, Cancelled, Failed };
     Outcome outcome = Outcome::Cancelled;
-    QString fileName; // the chosen file when accepted
+    QString fileName;         // the chosen file when accepted
+    QString selectedFilter{}; // the type list's entry chosen then; empty when unknown
 };
 
 class FileDialogService {
@@ -39,6 +40,10 @@ public:
     static FileDialogService& instance();
     // Replaces the service (nullptr restores the default); the caller keeps ownership.
     static void setInstance(FileDialogService* service);
+
+    // The extension ("gpl") of a type list entry with one "*.ext" pattern,
+    // such as "GIMP Palette (*.gpl)"; empty for any other entry.
+    static QString extensionOfFilter(const QString& filter);
 
     // Sets up a QFileDialog as the default service shows it.
     static void configure(QFileDialog& dialog, const FileDialogRequest& request);

@@ -5,6 +5,7 @@
 #include "HistoryFileDialog.h"
 #include "HistoryText.h"
 #include "OwnerDrawComboList.h"
+#include "PaletteTransfer.h"
 #include "color/NumberText.h"
 #include "color/Rounding.h"
 #include "color/mdlColor.h"
@@ -14,9 +15,11 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -69,6 +72,53 @@ protected:
 
 private:
     std::function<void(const QPoint&)> released_;
+};
+
+// A GIMP or ASE palette file dropped on the window: the one local file of
+// such a name is imported.
+class PaletteDrops : public QObject {
+public:
+    PaletteDrops(std::function<void(const QString&)> dropped, QObject* parent)
+        : QObject(parent), dropped_(std::move(dropped)) {}
+
+    static QString paletteFile(const QMimeData* data) {
+        if (!data || !data->hasUrls() || data->urls().size() != 1 ||
+            !data->urls().constFirst().isLocalFile())
+            return {};
+        const QString file = data->urls().constFirst().toLocalFile();
+        const std::optional<PaletteFormat> format = formatOfFileName(file.toStdString());
+        if (format != PaletteFormat::Gimp && format != PaletteFormat::Ase)
+            return {};
+        return file;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (paletteFile(drag->mimeData()).isEmpty())
+                return false;
+            drag->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const QString file = paletteFile(drop->mimeData());
+            if (file.isEmpty())
+                return false;
+            drop->acceptProposedAction();
+            dropped_(file);
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    std::function<void(const QString&)> dropped_;
 };
 
 } // namespace
@@ -134,20 +184,24 @@ void HistoryList::DeleteHistoryItem() {
 }
 
 void HistoryList::ExportHistory(const QString& fileName) {
-    QString target = fileName;
-    if (target.isEmpty()) {
+    HistoryFileDialog::Choice target{fileName, PaletteFormat::HistoryFile};
+    if (target.fileName.isEmpty()) {
         // Only a visible dialog needs the window out of the way; toggling the
         // flag on a shown window hides and shows it again.
         host_.setTopMost(false);
-        const std::optional<QString> chosen = HistoryFileDialog::askFileName(
-            HistoryFileDialog::Purpose::Export, ui_.odcColors->window());
+        const std::optional<HistoryFileDialog::Choice> chosen =
+            HistoryFileDialog::askFile(HistoryFileDialog::Purpose::Export, ui_.odcColors->window());
         host_.setTopMost(true);
-        if (!chosen || chosen->isEmpty())
+        if (!chosen || chosen->fileName.isEmpty())
             return;
         target = *chosen;
+    } else {
+        target.format =
+            formatOfFileName(target.fileName.toStdString()).value_or(PaletteFormat::HistoryFile);
     }
-    // Quiet on failure, as the import is; the old file stays intact.
-    HistoryFile::write(toPath(target), ui_.odcColors->Entries());
+    // A history file fails quietly, as the import does; the old file stays intact.
+    PaletteTransfer::exportEntries(target.fileName, target.format, ui_.odcColors->Entries(),
+                                   ui_.odcColors->window());
 }
 
 void HistoryList::ImportHistory(const QString& fileName) {
@@ -165,7 +219,51 @@ void HistoryList::ImportHistory(const QString& fileName) {
 }
 
 std::optional<std::size_t> HistoryList::importFile(const std::filesystem::path& file) {
-    HistoryFile::ReadResult result = HistoryFile::read(file);
+    // UTF-8 on every system: string() would throw on Windows for a name the
+    // code page cannot hold.
+    const std::u8string utf8Name = file.u8string();
+    const std::string fileName(utf8Name.begin(), utf8Name.end());
+    // A history file by name is read as it always was.
+    if (formatOfFileName(fileName) == PaletteFormat::HistoryFile)
+        return importHistoryFile(HistoryFile::read(file));
+    std::string bytes;
+    const PaletteFault readFault = readFileBytes(file, bytes, HistoryFile::kMaxFileSize);
+    const std::optional<PaletteKind> kind = PaletteTransfer::kindOfFile(fileName, bytes);
+    // u16string() would throw for a Linux name that is not UTF-8.
+    const QString shownName = QString::fromUtf8(fileName.data(), std::ssize(fileName));
+    QWidget* window = ui_.odcColors->window();
+    if (!kind) {
+        if (readFault != PaletteFault::None)
+            return std::nullopt; // quiet, as for every history file
+        return importHistoryFile(HistoryFile::parse(bytes));
+    }
+    PaletteReadResult result;
+    result.fault = readFault;
+    if (readFault == PaletteFault::None)
+        result = parsePalette(*kind, bytes);
+    if (!result.ok()) {
+        // A text file that is no hex list may still be a history file, as before.
+        if (*kind == PaletteKind::HexList && readFault == PaletteFault::None) {
+            HistoryFile::ReadResult history = HistoryFile::parse(bytes);
+            if (history.replacesList())
+                return importHistoryFile(std::move(history));
+        }
+        widgets::showProgramMessage(window,
+                                    PaletteTransfer::faultMessage(shownName, *kind, result));
+        return std::nullopt;
+    }
+    // As adding one by one does, the list keeps the newest 30.
+    HistoryEntries entries = PaletteTransfer::historyEntries(result.colors, kMaxEntries);
+    const std::size_t kept = entries.size();
+    ui_.odcColors->SetEntries(std::move(entries));
+    automaticFileHash_.reset();
+    EnableHistoryMenu(true);
+    widgets::showProgramMessage(window, PaletteTransfer::importedMessage(
+                                            shownName, result.colors.size(), kept, result.skipped));
+    return std::nullopt;
+}
+
+std::optional<std::size_t> HistoryList::importHistoryFile(HistoryFile::ReadResult result) {
     if (!result.replacesList())
         return std::nullopt;
     // Imported entries keep no cap and change no selection.
@@ -176,6 +274,13 @@ std::optional<std::size_t> HistoryList::importFile(const std::filesystem::path& 
         return std::nullopt;
     EnableHistoryMenu(true);
     return result.bytesHash;
+}
+
+void HistoryList::AcceptPaletteDrops(QWidget* window) {
+    // The list ignores what is no colour; Qt passes that on to the window.
+    window->setAcceptDrops(true);
+    window->installEventFilter(
+        new PaletteDrops([this](const QString& fileName) { ImportHistory(fileName); }, this));
 }
 
 void HistoryList::ImportAutomaticHistory(const QString& automaticFile,

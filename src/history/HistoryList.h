@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <optional>
 
+class QWidget;
+
 namespace tinqua::history {
 
 class HistoryList : public QObject {
@@ -40,12 +42,18 @@ public:
     void DeleteHistoryItem();
 
     // Writes the list to fileName; an empty name asks with the save dialog.
-    // A failed write leaves an existing file as it was.
+    // A failed write leaves an existing file as it was. The dialog's type
+    // list or the name's extension chooses the type: a history file, or a
+    // palette whose colours the named colour table names.
     void ExportHistory(const QString& fileName);
     // Replaces the list by the entries of fileName; an empty name asks with
-    // the open dialog. A file without any CR LF, or one that cannot be read,
-    // leaves the list alone.
+    // the open dialog. A history file without any CR LF, or one that cannot
+    // be read, leaves the list alone. A palette (GIMP, ASE, JSON, hex list)
+    // gives its newest 30 colours, with a message saying how many were read
+    // and kept; a damaged one leaves the list alone and says what is wrong.
     void ImportHistory(const QString& fileName);
+    // A GIMP or ASE palette file dropped on window imports it.
+    void AcceptPaletteDrops(QWidget* window);
 
     // Start-up: removes what killed saves left beside the automatic history
     // file; with "Save History on Exit" checked and no file on the command
@@ -66,6 +74,7 @@ private:
     // Replaces the list by the file's entries as an import does. The hash of
     // the file's bytes when the list is now its whole contents.
     std::optional<std::size_t> importFile(const std::filesystem::path& file);
+    std::optional<std::size_t> importHistoryFile(HistoryFile::ReadResult result);
     void odcColors_DblClick();
     void odcColors_MouseUp(Qt::MouseButton button, const QPoint& globalPosition);
     void odcColors_DeleteKeyDown();

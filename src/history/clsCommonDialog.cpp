@@ -87,7 +87,16 @@ std::int32_t clsCommonDialog::show(bool save) {
     }
     if (result.fileName.isEmpty())
         return -kDialogFailure;
-    fileName_ = withDefaultExtension(result.fileName, defaultExt_);
+    // As the system's dialog does, FilterIndex tells which type was chosen,
+    // and a name typed without extension takes that type's.
+    QString extension = defaultExt_;
+    if (const qsizetype chosen = dialogFilters_.indexOf(result.selectedFilter); chosen >= 0) {
+        filterIndex_ = static_cast<std::int16_t>(chosen + 1);
+        const QString typeExtension = FileDialogService::extensionOfFilter(result.selectedFilter);
+        if (!typeExtension.isEmpty() && !extension.isEmpty())
+            extension = typeExtension;
+    }
+    fileName_ = withDefaultExtension(result.fileName, extension);
     fileTitle_ = QFileInfo(fileName_).fileName();
     path_ = fileName_.left(fileName_.size() - fileTitle_.size());
     return 1;

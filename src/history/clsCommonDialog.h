@@ -56,6 +56,7 @@ public:
     void setInitDir(const QString& folder) { initDir_ = folder; }
 
     // 1-based index of the filter selected first; 0 selects the first one too.
+    // After a successful dialog, the index of the filter chosen in it.
     std::int16_t FilterIndex() const { return filterIndex_; }
     void setFilterIndex(std::int16_t index) { filterIndex_ = index; }
 

@@ -79,6 +79,7 @@ frmTinqua::frmTinqua(StartupOptions options, QWidget* parent)
                                                        .mnuCopyas = ui.mnuCopyas,
                                                        .mnuAutoSave = ui.mnuAutoSave};
     historyList_ = new history::HistoryList(historyControls, *this, this);
+    historyList_->AcceptPaletteDrops(this);
     new history::CssCopyItems(ui.mnuCopyasmain, ui.odcColors, this);
     new SwatchContrastTip(ui.lblSelColor);
     const picker::PickerControls pickerControls{.surface = this,

@@ -2,13 +2,18 @@
 // SPDX-License-Identifier: MIT
 #include "frmColorScheme.h"
 
+#include "history/PaletteTransfer.h"
 #include "widgets/SwatchColor.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QWindow>
+#include <utility>
 
 namespace tinqua::scheme {
 
@@ -85,6 +90,8 @@ frmColorScheme::frmColorScheme()
         swatch->setAutoFillBackground(true);
         // A press on a swatch is not a press on the body: it does not drag the window.
         swatch->setAttribute(Qt::WA_NoMousePropagation);
+        // ... but a right click on it opens the window's menu.
+        swatch->installEventFilter(this);
         picScheme_[static_cast<std::size_t>(i)] = swatch;
     }
     picScheme_[0]->setToolTip(tr("Selected color"));
@@ -116,8 +123,40 @@ void frmColorScheme::FillColorScheme() {
     }
 }
 
+void frmColorScheme::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+    // A right press may start a drag of the window: the mouse's menu waits
+    // for a release in place (rightClickAt).
+    if (event->reason() != QContextMenuEvent::Mouse)
+        showMenu(event->globalPos());
+}
+
+void frmColorScheme::rightClickAt(QMouseEvent* event) {
+    const QPoint at = event->globalPosition().toPoint();
+    if (event->type() == QEvent::MouseButtonPress)
+        rightPressAt_ = at;
+    else if (event->type() == QEvent::MouseButtonRelease && rightPressAt_ &&
+             (at - *std::exchange(rightPressAt_, std::nullopt)).manhattanLength() <
+                 QApplication::startDragDistance())
+        showMenu(at);
+}
+
+void frmColorScheme::showMenu(const QPoint& at) {
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("mnuSchemeWindow"));
+    QAction* exportColors = menu.addAction(tr("Export Colors..."));
+    exportColors->setObjectName(QStringLiteral("mnuExportColors"));
+    connect(exportColors, &QAction::triggered, this, [this] {
+        const auto colors = windowSchemeColors(SchemeColor);
+        history::PaletteTransfer::exportColors({colors.begin(), colors.end()}, this);
+    });
+    menu.exec(at);
+}
+
 void frmColorScheme::mousePressEvent(QMouseEvent* event) {
     event->accept();
+    if (event->button() == Qt::RightButton)
+        rightClickAt(event);
     // The window system moves the window with the pointer as it would by a
     // title bar. Window managers do that for the left button only; for the
     // other buttons, and without a window manager, follow the pointer here.
@@ -137,9 +176,21 @@ void frmColorScheme::mouseMoveEvent(QMouseEvent* event) {
 void frmColorScheme::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     moving_ = false;
+    if (event->button() == Qt::RightButton)
+        rightClickAt(event);
 }
 
 bool frmColorScheme::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ContextMenu) {
+        contextMenuEvent(static_cast<QContextMenuEvent*>(event));
+        return true;
+    }
+    // A swatch keeps its presses, but a right click on it opens the window's menu.
+    if (watched != lblCaption_ && watched != imgClose_ &&
+        (event->type() == QEvent::MouseButtonPress ||
+         event->type() == QEvent::MouseButtonRelease) &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+        rightClickAt(static_cast<QMouseEvent*>(event));
     if (watched == lblCaption_) {
         // The caption strip is the title bar: it drags like the body.
         switch (event->type()) {

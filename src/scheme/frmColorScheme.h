@@ -5,7 +5,7 @@
 // borderless topmost window with a caption strip, a close picture and three
 // rows of three swatches. Pressing on its body or caption strip drags it.
 // Every launch makes a new one; nothing keeps a list of them, and each
-// deletes itself when closed.
+// deletes itself when closed. Its context menu exports the colours it shows.
 
 #include "SchemeSwatches.h"
 #include "color/ColorRef.h"
@@ -13,6 +13,7 @@
 #include <QPoint>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QLabel;
 
@@ -43,18 +44,27 @@ public:
     QLabel* picScheme(int index) const { return picScheme_.at(static_cast<std::size_t>(index)); }
 
 protected:
+    // "Export Colors...": the window's colours to a history file or palette,
+    // on a right click (press and release in place) or the menu key.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Takes a right press or release; a release near its press shows the menu.
+    void rightClickAt(QMouseEvent* event);
+    void showMenu(const QPoint& at);
+
     QLabel* lblCaption_;
     QLabel* imgClose_;
     std::array<QLabel*, kWindowSwatchCount> picScheme_{};
     // Set while the window follows the pointer itself, where the window
     // system cannot move it for us.
     bool moving_ = false;
+    // Where the right button went down, until it comes up.
+    std::optional<QPoint> rightPressAt_;
     QPoint grabOffset_;
 };
 

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <cstdio>
 #include <filesystem>
@@ -225,6 +226,12 @@ private slots:
     void textBytesSurviveImportExportAndExit();
     void commandLineFileNameThatIsNotUtf8();
     void longTextIsShownCutAndExportedWhole();
+    void importPalette_data();
+    void importPalette();
+    void exportPaletteThroughDialog();
+    void failedPaletteExportSaysSo();
+    void droppedPaletteFileImports_data();
+    void droppedPaletteFileImports();
 
 private:
     QString path(const QString& name) const { return tmp->filePath(name); }
@@ -844,6 +851,20 @@ void tst_HistoryList::commandLineFileNameThatIsNotUtf8() {
     }
     f.history->ImportCommandLineHistory(file);
     QCOMPARE(f.texts(), QStringList{"R:0 G:0 B:255"});
+
+    // A palette of such a name is read too, and the message names it.
+    tinqua::test::MessageRecorder messages;
+    const std::filesystem::path palette =
+        fsPath(tmp->path()) / std::filesystem::path(std::string("f\xe4rben.gpl"));
+    {
+        std::ofstream raw(palette, std::ios::binary);
+        QVERIFY(raw);
+        raw << "GIMP Palette\n1 2 3\n";
+    }
+    f.history->ImportCommandLineHistory(palette);
+    QCOMPARE(f.texts(), QStringList{"R:1 G:2 B:3"});
+    QCOMPARE(messages.texts.size(), 1);
+    QVERIFY(messages.texts.constFirst().contains(QStringLiteral("f\ufffdrben.gpl")));
 }
 
 void tst_HistoryList::longTextIsShownCutAndExportedWhole() {
@@ -866,6 +887,155 @@ void tst_HistoryList::longTextIsShownCutAndExportedWhole() {
     QVERIFY(row.width() <= f.list->viewport()->width());
     f.history->ExportHistory(path("export.tqc"));
     QCOMPARE(readBytes(path("export.tqc")), bytes);
+}
+
+void tst_HistoryList::importPalette_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("message");
+    const QStringList before{"R:1 G:2 B:3"};
+    QByteArray forty = "GIMP Palette\n";
+    QStringList newest;
+    for (int i = 0; i < 40; ++i) {
+        forty += QByteArray::number(i) + " 0 0\tn\n";
+        if (i >= 10)
+            newest << QString("R:%1 G:0 B:0").arg(i);
+    }
+    QTest::newRow("gimp, newest 30 kept")
+        << "p.gpl" << forty << newest << "Colors read from \"%1\": 40. Kept in the history: 30.";
+    QTest::newRow("json") << "p.json"
+                          << QByteArray(
+                                 R"([{"name": "x", "hex": "#ff0000"}, {"rgb": [0, 0, 255]}])")
+                          << QStringList{"R:255 G:0 B:0", "R:0 G:0 B:255"}
+                          << "Colors read from \"%1\": 2. Kept in the history: 2.";
+    QTest::newRow("ase with a Lab colour")
+        << "p.ase"
+        << QByteArray::fromHex("41534546 0001 0000 00000002"
+                               "0001 0000001C 0004 0052 0065 0064 0000"
+                               "52474220 3F800000 00000000 00000000 0000"
+                               "0001 0000001C 0004 004C 0061 0062 0000"
+                               "4C414220 42C80000 00000000 00000000 0000")
+        << QStringList{"R:255 G:0 B:0"}
+        << "Colors read from \"%1\": 1. Kept in the history: 1. "
+           "Skipped (Lab or another color model): 1.";
+    QTest::newRow("damaged gimp")
+        << "p.gpl" << QByteArray("GIMP Palette\n1 2 3\n4 5\n") << before
+        << "\"%1\" cannot be imported: line 3 holds no color. The color history is unchanged.";
+    QTest::newRow("wrong type")
+        << "p.ase" << QByteArray("GIMP Palette\n1 2 3\n") << before
+        << "\"%1\" cannot be imported: it is not an Adobe Swatch Exchange file of version 1. "
+           "The color history is unchanged.";
+    QTest::newRow("too large")
+        << "big.json" << QByteArray() << before
+        << "\"%1\" cannot be imported: the file is larger than 16 MB, too large for a palette. "
+           "The color history is unchanged.";
+    QTest::newRow("hex list") << "p.txt" << QByteArray("#010203\n#040506\n")
+                              << QStringList{"R:1 G:2 B:3", "R:4 G:5 B:6"}
+                              << "Colors read from \"%1\": 2. Kept in the history: 2.";
+    // A history file saved as .txt reads as it did before palettes.
+    QTest::newRow("history file named .txt")
+        << "p.txt" << QByteArray("A,1\r\n") << QStringList{"A"} << QString();
+    QTest::newRow("damaged hex list")
+        << "p.txt" << QByteArray("#010203\nnot a colour\n") << before
+        << "\"%1\" cannot be imported: line 2 holds no color. The color history is unchanged.";
+    QTest::newRow("gimp under another name")
+        << "p.pal" << QByteArray("GIMP Palette\n1 2 3\n") << QStringList{"R:1 G:2 B:3"}
+        << "Colors read from \"%1\": 1. Kept in the history: 1.";
+}
+
+void tst_HistoryList::importPalette() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, message);
+    tinqua::test::MessageRecorder messages;
+    Fixture f;
+    f.add(1, 2, 3);
+    const QString file = path(name);
+    if (bytes.isEmpty()) {
+        // Sparse: its size is known at once; no byte of it is read.
+        QFile big(file);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(100 * 1024 * 1024));
+    } else {
+        QVERIFY(writeBytes(file, bytes));
+    }
+    f.history->ImportHistory(file);
+    QCOMPARE(f.texts(), texts);
+    QCOMPARE(messages.texts, message.isEmpty() ? QStringList() : QStringList{message.arg(file)});
+}
+
+void tst_HistoryList::exportPaletteThroughDialog() {
+    Fixture f;
+    f.add(255, 0, 0);
+    f.add(0x12, 0x34, 0x56);
+    FakeFileDialogService dialogs;
+    // The type chosen in the list gives a name typed without extension its own.
+    dialogs.answer = {Outcome::Accepted, path("colors"), "GIMP Palette (*.gpl)"};
+    f.c.mnuExport->trigger();
+    QCOMPARE(readBytes(path("colors.gpl")),
+             QByteArray("GIMP Palette\nName: colors\nColumns: 16\n#\n"
+                        "255   0   0\t#ff0000\n"
+                        " 18  52  86\t#123456\n"));
+    // The history file stays what it was, whatever else the list offers.
+    dialogs.answer = {Outcome::Accepted, path("colors"), "Color History Files (*.tqc)"};
+    f.c.mnuExport->trigger();
+    QCOMPARE(readBytes(path("colors.tqc")),
+             QByteArray("R:255 G:0 B:0,255\r\nR:18 G:52 B:86,5649426\r\n\r\n"));
+    // A palette exported and imported again gives the list back.
+    tinqua::test::MessageRecorder messages;
+    f.c.mnuClearHistory->trigger();
+    f.history->ImportHistory(path("colors.gpl"));
+    QCOMPARE(f.texts(), (QStringList{"R:255 G:0 B:0", "R:18 G:52 B:86"}));
+}
+
+void tst_HistoryList::failedPaletteExportSaysSo() {
+    tinqua::test::MessageRecorder messages;
+    Fixture f;
+    f.add(255, 0, 0);
+    const QString file = path("missing folder/colors.css");
+    QTest::ignoreMessage(QtWarningMsg, qPrintable("cannot write the palette " + file));
+    f.history->ExportHistory(file);
+    QCOMPARE(messages.texts,
+             QStringList{QString("The colors could not be saved to \"%1\".").arg(file)});
+    QVERIFY(!QFile::exists(file));
+}
+
+void tst_HistoryList::droppedPaletteFileImports_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("imported");
+    QTest::newRow("gimp") << "drop.gpl" << true;
+    QTest::newRow("ase") << "drop.ASE" << true;
+    QTest::newRow("history file") << "drop.tqc" << false;
+    QTest::newRow("json") << "drop.json" << false;
+}
+
+void tst_HistoryList::droppedPaletteFileImports() {
+    QFETCH(QString, name);
+    QFETCH(bool, imported);
+    tinqua::test::MessageRecorder messages;
+    Fixture f;
+    f.history->AcceptPaletteDrops(&f);
+    const QByteArray bytes = name.endsWith("ASE")
+                                 ? QByteArray::fromHex("41534546 0001 0000 00000001"
+                                                       "0001 00000016 0005 0048 0061 006C 0066 0000"
+                                                       "47726179 3F800000 0002")
+                                 : QByteArray("GIMP Palette\n255 255 255 White\n");
+    QVERIFY(writeBytes(path(name), bytes));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path(name))});
+    // On the window, and on the list, which takes dropped colours itself.
+    for (QWidget* target : {static_cast<QWidget*>(&f), f.list->viewport()}) {
+        f.c.mnuClearHistory->trigger();
+        const QPointF at(20, 20);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        QCOMPARE(enter.isAccepted(), imported);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &drop);
+        QCOMPARE(f.texts(), imported ? QStringList{"R:255 G:255 B:255"} : QStringList{});
+    }
 }
 
 int main(int argc, char** argv) {

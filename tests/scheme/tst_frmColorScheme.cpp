@@ -4,14 +4,21 @@
 // picture, and dragging it by its body or caption strip (here without a
 // window manager, so the window follows the pointer itself).
 
+#include "history/FakeFileDialogService.h"
 #include "scheme/frmColorScheme.h"
 #include "widgets/SwatchColor.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using tinqua::ColorRef;
 using tinqua::makeColorRef;
@@ -50,6 +57,7 @@ private slots:
     void dragMovesIt_data();
     void dragMovesIt();
     void swatchesAndClosePictureDoNotDrag();
+    void contextMenuExportsItsColours();
 
 private:
     QPointer<frmColorScheme> window_;
@@ -168,6 +176,42 @@ void tst_frmColorScheme::swatchesAndClosePictureDoNotDrag() {
     drag(window_->imgClose(), QPoint(8, 8), QPoint(40, 40), Qt::LeftButton);
     QVERIFY(window_);
     QCOMPARE(window_->pos(), QPoint(100, 100));
+}
+
+void tst_frmColorScheme::contextMenuExportsItsColours() {
+    QTemporaryDir dir;
+    FakeFileDialogService dialogs;
+    dialogs.answer = {tinqua::history::FileDialogResult::Outcome::Accepted, dir.filePath("scheme"),
+                      "Hex Color List (*.txt)"};
+    frmColorScheme* window = frmColorScheme::LaunchColorScheme(makeColorRef(255, 0, 0));
+    bool chosen = false;
+    QTimer::singleShot(0, this, [&chosen] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        auto* item = menu->findChild<QAction*>("mnuExportColors");
+        QVERIFY(item);
+        QCOMPARE(item->text(), QString("Export Colors..."));
+        item->trigger();
+        menu->close();
+        chosen = true;
+    });
+    // On a swatch, as a user would right-click.
+    QLabel* swatch = window->picScheme(4);
+    // The press alone, and its system's context menu event, open nothing.
+    sendMouse(swatch, QEvent::MouseButtonPress, QPoint(5, 5), Qt::RightButton, Qt::RightButton);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            swatch->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(swatch, &event);
+    QVERIFY(!chosen);
+    sendMouse(swatch, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::RightButton, Qt::NoButton);
+    QVERIFY(chosen);
+    QFile file(dir.filePath("scheme.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), 10); // nine colours and the last line end
+    QCOMPARE(lines.constFirst(), QByteArray("#ff0000"));
+    QCOMPARE(lines.at(8), QByteArray("#00ffff"));
+    window->close();
 }
 
 QTEST_MAIN(tst_frmColorScheme)
