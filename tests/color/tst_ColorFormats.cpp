@@ -3,10 +3,13 @@
 // Colour texts for other programs and the WCAG contrast figures, checked
 // against published values.
 #include "color/ColorFormats.h"
+#include "color/ColorTemplate.h"
 #include "color/ContrastRatio.h"
 
 #include <QTest>
 
+#include <clocale>
+#include <string>
 #include <vector>
 
 using namespace tinqua;
@@ -27,6 +30,7 @@ private slots:
     void newTextsAreKnown();
     void templatesForPick_data();
     void templatesForPick();
+    void textsKeepThePointUnderAnyLocale();
     void contrast_data();
     void contrast();
     void contrastSummary();
@@ -306,6 +310,28 @@ void tst_ColorFormats::templatesForPick() {
         QCOMPARE(
             QString::fromStdString(ColorFormats::formatColor(makeColorRef(18, 52, 86), *output)),
             expected);
+}
+
+void tst_ColorFormats::textsKeepThePointUnderAnyLocale() {
+    // A Qt program on Unix runs under the user's locale, decimal comma and all;
+    // CSS and the clipboard keeper want a point.
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    bool comma = false;
+    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8", "de_DE.utf8"})
+        if (std::setlocale(LC_NUMERIC, name)) {
+            comma = true;
+            break;
+        }
+    if (!comma)
+        QSKIP("no locale with a decimal comma installed (LOCPATH may name one)");
+    const ColorRef red = makeColorRef(255, 0, 0);
+    const std::string oklch = ColorFormats::cssOklch(red);
+    const std::string lab = ColorFormats::formatColor(red, ColorFormats::Format::Lab);
+    const std::string precise = ColorTemplate::render("{l:.1f}", red).text;
+    std::setlocale(LC_NUMERIC, before.c_str());
+    QCOMPARE(QString::fromStdString(oklch), QString("oklch(62.8% 0.2577 29.23)"));
+    QCOMPARE(QString::fromStdString(lab), QString("lab(54.29 80.8 69.89)"));
+    QCOMPARE(QString::fromStdString(precise), QString("50.0"));
 }
 
 void tst_ColorFormats::everyPrintedTextIsKnown() {
