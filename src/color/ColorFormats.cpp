@@ -42,6 +42,17 @@ const Named& named(Format format) {
                          [format](const Named& entry) { return entry.format == format; });
 }
 
+// Each format's template, parsed once: a palette prints thousands of colours.
+const ColorTemplate::Parsed& parsed(Format format) {
+    static const auto all = [] {
+        std::array<ColorTemplate::Parsed, kFormats.size()> result;
+        for (const Named& entry : kFormats)
+            result[static_cast<std::size_t>(entry.format)] = ColorTemplate::parse(entry.pattern);
+        return result;
+    }();
+    return all[static_cast<std::size_t>(format)];
+}
+
 } // namespace
 
 std::string hexText(ColorRef color) {
@@ -65,7 +76,7 @@ std::string decimalText(ColorRef color) {
 }
 
 std::string formatColor(ColorRef color, Format format) {
-    return ColorTemplate::render(named(format).pattern, color).text;
+    return ColorTemplate::render(parsed(format), color);
 }
 
 std::string_view formatPattern(Format format) {
@@ -175,8 +186,8 @@ bool readField(std::string_view& text, const ColorFields::Field& field) {
 
 // The text exactly as the format's template prints some colour: the same
 // words, and each field's number in its range and printed as it would be.
-bool matchesPattern(std::string_view text, std::string_view pattern) {
-    for (const ColorTemplate::Piece& piece : ColorTemplate::parse(pattern).pieces) {
+bool matchesPattern(std::string_view text, Format format) {
+    for (const ColorTemplate::Piece& piece : parsed(format).pieces) {
         if (piece.field.empty() ? !skip(text, piece.text)
                                 : !readField(text, *ColorFields::findField(piece.field)))
             return false;
@@ -200,7 +211,7 @@ std::optional<Format> formatOfText(std::string_view text) {
     if (readParts(text, "oklch(", {{1, 100, false, "% "}, {4, 1, false, " "}, {2, 360, true, ")"}}))
         return Format::Oklch;
     for (const Named& entry : kFormats) {
-        if (int(entry.format) > int(Format::Decimal) && matchesPattern(text, entry.pattern))
+        if (int(entry.format) > int(Format::Decimal) && matchesPattern(text, entry.format))
             return entry.format;
     }
     return std::nullopt;

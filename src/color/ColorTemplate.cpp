@@ -82,16 +82,18 @@ Parsed parse(std::string_view pattern) {
     return parsed;
 }
 
+std::string render(const Parsed& parsed, ColorRef color) {
+    const ColorFields::Values values(color);
+    std::string text;
+    for (const Piece& piece : parsed.pieces)
+        text += piece.field.empty() ? piece.text
+                                    : values.text(piece.field, piece.decimals).value_or("");
+    return text;
+}
+
 Rendered render(std::string_view pattern, ColorRef color) {
     Parsed parsed = parse(pattern);
-    const ColorFields::Values values(color);
-    Rendered rendered;
-    for (const Piece& piece : parsed.pieces)
-        rendered.text += piece.field.empty()
-                             ? piece.text
-                             : values.text(piece.field, piece.decimals).value_or("");
-    rendered.unknown = std::move(parsed.unknown);
-    return rendered;
+    return {render(parsed, color), std::move(parsed.unknown)};
 }
 
 } // namespace tinqua::ColorTemplate

@@ -33,5 +33,7 @@ struct Rendered {
 };
 
 Rendered render(std::string_view pattern, ColorRef color);
+// For a template used many times: parsed once.
+std::string render(const Parsed& parsed, ColorRef color);
 
 } // namespace tinqua::ColorTemplate
