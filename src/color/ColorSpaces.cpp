@@ -189,8 +189,9 @@ Extremes extremesOf(ColorRef color) {
     const int red = color & 0xFF;
     const int green = (color >> 8) & 0xFF;
     const int blue = (color >> 16) & 0xFF;
-    const int max = std::max({red, green, blue});
-    const int min = std::min({red, green, blue});
+    // Plain comparisons: the exhaustive round-trip test runs this 50 million times.
+    const int max = red > green ? (red > blue ? red : blue) : (green > blue ? green : blue);
+    const int min = red < green ? (red < blue ? red : blue) : (green < blue ? green : blue);
     double hue = 0.0;
     if (max != min) {
         const double span = max - min;
@@ -206,9 +207,13 @@ Extremes extremesOf(ColorRef color) {
 
 // How far each channel of the fully saturated colour of a hue stays below 1.
 Rgb01 hueShortfall(double hue) {
-    const auto channel = [hue](double n) {
-        const double k = std::fmod(n + hue / 60.0, 6.0);
-        return std::max(0.0, std::min({k, 4.0 - k, 1.0}));
+    const auto channel = [sextant = hue / 60.0](double n) {
+        double k = n + sextant;
+        if (k >= 6.0 || k < 0.0)
+            k = std::fmod(k, 6.0) + (k < 0.0 ? 6.0 : 0.0);
+        const double rising = 4.0 - k;
+        const double least = k < rising ? k : rising;
+        return least < 0.0 ? 0.0 : (least > 1.0 ? 1.0 : least);
     };
     return {channel(5.0), channel(3.0), channel(1.0)};
 }
