@@ -32,10 +32,6 @@ Try &apos;%1 --help&apos; for more information.
         <translation>--pick erwartet keine Datei.</translation>
     </message>
     <message>
-        <source>Unknown format &apos;%1&apos;; the formats are %2.</source>
-        <translation>Unbekanntes Format „%1“; die Formate sind %2.</translation>
-    </message>
-    <message>
         <source>Tinqua - Pixel Color Selector
 Picks the exact color of any pixel on the screen and keeps a color history.</source>
         <translation>Tinqua - Pixel-Farbwähler
@@ -72,6 +68,26 @@ Nimmt die genaue Farbe jedes Pixels auf dem Bildschirm auf und führt eine Farbc
     <message>
         <source>--serve-clipboard takes only a color as --pick prints it.</source>
         <translation>--serve-clipboard nimmt nur eine Farbe, wie --pick sie ausgibt.</translation>
+    </message>
+    <message>
+        <source>decimal is the Windows COLORREF value, blue x 65536 + green x 256 + red (5649426 for #123456); rgb-int is red x 65536 + green x 256 + blue (1193046).</source>
+        <translation>decimal ist der Windows-COLORREF-Wert, Blau x 65536 + Grün x 256 + Rot (5649426 für #123456); rgb-int ist Rot x 65536 + Grün x 256 + Blau (1193046).</translation>
+    </message>
+    <message>
+        <source>template:TEXT prints TEXT with each field in braces replaced, such as &apos;template:#{hex}&apos; or &apos;template:{r}, {g}, {b}&apos;; &apos;{l:.1f}&apos; gives one decimal; {{ and }} are braces. The fields: %1.</source>
+        <translation>template:TEXT gibt TEXT aus, jedes Feld in geschweiften Klammern ersetzt, etwa „template:#{hex}“ oder „template:{r}, {g}, {b}“; „{l:.1f}“ gibt eine Nachkommastelle; {{ und }} sind Klammern. Die Felder: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown format &apos;%1&apos;; the formats are %2, or template:TEXT.</source>
+        <translation>Unbekanntes Format „%1“; die Formate sind %2 oder template:TEXT.</translation>
+    </message>
+    <message>
+        <source>--copy takes a named format, not a template.</source>
+        <translation>--copy nimmt ein benanntes Format, keine Vorlage.</translation>
+    </message>
+    <message>
+        <source>warning: unknown template fields, kept as written: %1</source>
+        <translation>Warnung: unbekannte Vorlagenfelder, unverändert übernommen: %1</translation>
     </message>
 </context>
 <context>
@@ -725,6 +741,58 @@ Nimmt die genaue Farbe jedes Pixels auf dem Bildschirm auf und führt eine Farbc
     <message>
         <source>CSS OKLCH (oklch(#% # #))</source>
         <translation>CSS OKLCH (oklch(#% # #))</translation>
+    </message>
+    <message>
+        <source>CSS HWB (hwb(# #% #%))</source>
+        <translation>CSS HWB (hwb(# #% #%))</translation>
+    </message>
+    <message>
+        <source>CIE Lab, D50 (lab(# # #))</source>
+        <translation>CIE Lab, D50 (lab(# # #))</translation>
+    </message>
+    <message>
+        <source>CIE LCh, D50 (lch(# # #))</source>
+        <translation>CIE LCh, D50 (lch(# # #))</translation>
+    </message>
+    <message>
+        <source>OKLab (oklab(#% # #))</source>
+        <translation>OKLab (oklab(#% # #))</translation>
+    </message>
+    <message>
+        <source>CIE XYZ, D65 (color(xyz-d65 # # #))</source>
+        <translation>CIE XYZ, D65 (color(xyz-d65 # # #))</translation>
+    </message>
+    <message>
+        <source>Hex without # (RRGGBB)</source>
+        <translation>Hex ohne # (RRGGBB)</translation>
+    </message>
+    <message>
+        <source>Upper-Case Hex (#RRGGBB)</source>
+        <translation>Hex in Großbuchstaben (#RRGGBB)</translation>
+    </message>
+    <message>
+        <source>HSV (hsv(# #% #%))</source>
+        <translation>HSV (hsv(# #% #%))</translation>
+    </message>
+    <message>
+        <source>CMYK (cmyk(#% #% #% #%))</source>
+        <translation>CMYK (cmyk(#% #% #% #%))</translation>
+    </message>
+    <message>
+        <source>Decimal RGB (RRGGBB as a number)</source>
+        <translation>Dezimales RGB (RRGGBB als Zahl)</translation>
+    </message>
+    <message>
+        <source>Windows COLORREF (BBGGRR as a number)</source>
+        <translation>Windows-COLORREF (BBGGRR als Zahl)</translation>
+    </message>
+    <message>
+        <source>More CSS</source>
+        <translation>Weiteres CSS</translation>
+    </message>
+    <message>
+        <source>Other Formats</source>
+        <translation>Andere Formate</translation>
     </message>
 </context>
 <context>

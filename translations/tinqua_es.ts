@@ -32,10 +32,6 @@ Pruebe «%1 --help» para más información.
         <translation>--pick no admite ningún archivo.</translation>
     </message>
     <message>
-        <source>Unknown format &apos;%1&apos;; the formats are %2.</source>
-        <translation>Formato desconocido «%1»; los formatos son %2.</translation>
-    </message>
-    <message>
         <source>Tinqua - Pixel Color Selector
 Picks the exact color of any pixel on the screen and keeps a color history.</source>
         <translation>Tinqua - Selector de color de píxeles
@@ -72,6 +68,26 @@ Toma el color exacto de cualquier píxel de la pantalla y guarda un historial de
     <message>
         <source>--serve-clipboard takes only a color as --pick prints it.</source>
         <translation>--serve-clipboard solo acepta un color tal como lo escribe --pick.</translation>
+    </message>
+    <message>
+        <source>decimal is the Windows COLORREF value, blue x 65536 + green x 256 + red (5649426 for #123456); rgb-int is red x 65536 + green x 256 + blue (1193046).</source>
+        <translation>decimal es el valor COLORREF de Windows, azul x 65536 + verde x 256 + rojo (5649426 para #123456); rgb-int es rojo x 65536 + verde x 256 + azul (1193046).</translation>
+    </message>
+    <message>
+        <source>template:TEXT prints TEXT with each field in braces replaced, such as &apos;template:#{hex}&apos; or &apos;template:{r}, {g}, {b}&apos;; &apos;{l:.1f}&apos; gives one decimal; {{ and }} are braces. The fields: %1.</source>
+        <translation>template:TEXTO imprime TEXTO con cada campo entre llaves sustituido, como «template:#{hex}» o «template:{r}, {g}, {b}»; «{l:.1f}» da un decimal; {{ y }} son llaves. Los campos: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown format &apos;%1&apos;; the formats are %2, or template:TEXT.</source>
+        <translation>Formato desconocido «%1»; los formatos son %2, o template:TEXTO.</translation>
+    </message>
+    <message>
+        <source>--copy takes a named format, not a template.</source>
+        <translation>--copy admite un formato con nombre, no una plantilla.</translation>
+    </message>
+    <message>
+        <source>warning: unknown template fields, kept as written: %1</source>
+        <translation>aviso: campos de plantilla desconocidos, se dejan tal cual: %1</translation>
     </message>
 </context>
 <context>
@@ -725,6 +741,58 @@ Toma el color exacto de cualquier píxel de la pantalla y guarda un historial de
     <message>
         <source>CSS OKLCH (oklch(#% # #))</source>
         <translation>CSS OKLCH (oklch(#% # #))</translation>
+    </message>
+    <message>
+        <source>CSS HWB (hwb(# #% #%))</source>
+        <translation>CSS HWB (hwb(# #% #%))</translation>
+    </message>
+    <message>
+        <source>CIE Lab, D50 (lab(# # #))</source>
+        <translation>CIE Lab, D50 (lab(# # #))</translation>
+    </message>
+    <message>
+        <source>CIE LCh, D50 (lch(# # #))</source>
+        <translation>CIE LCh, D50 (lch(# # #))</translation>
+    </message>
+    <message>
+        <source>OKLab (oklab(#% # #))</source>
+        <translation>OKLab (oklab(#% # #))</translation>
+    </message>
+    <message>
+        <source>CIE XYZ, D65 (color(xyz-d65 # # #))</source>
+        <translation>CIE XYZ, D65 (color(xyz-d65 # # #))</translation>
+    </message>
+    <message>
+        <source>Hex without # (RRGGBB)</source>
+        <translation>Hex sin # (RRGGBB)</translation>
+    </message>
+    <message>
+        <source>Upper-Case Hex (#RRGGBB)</source>
+        <translation>Hex en mayúsculas (#RRGGBB)</translation>
+    </message>
+    <message>
+        <source>HSV (hsv(# #% #%))</source>
+        <translation>HSV (hsv(# #% #%))</translation>
+    </message>
+    <message>
+        <source>CMYK (cmyk(#% #% #% #%))</source>
+        <translation>CMYK (cmyk(#% #% #% #%))</translation>
+    </message>
+    <message>
+        <source>Decimal RGB (RRGGBB as a number)</source>
+        <translation>RGB decimal (RRGGBB como número)</translation>
+    </message>
+    <message>
+        <source>Windows COLORREF (BBGGRR as a number)</source>
+        <translation>COLORREF de Windows (BBGGRR como número)</translation>
+    </message>
+    <message>
+        <source>More CSS</source>
+        <translation>Más CSS</translation>
+    </message>
+    <message>
+        <source>Other Formats</source>
+        <translation>Otros formatos</translation>
     </message>
 </context>
 <context>

@@ -32,10 +32,6 @@ Saisissez «&#xa0;%1 --help&#xa0;» pour plus d’informations.
         <translation>--pick n’accepte pas de fichier.</translation>
     </message>
     <message>
-        <source>Unknown format &apos;%1&apos;; the formats are %2.</source>
-        <translation>Format inconnu «&#xa0;%1&#xa0;»&#xa0;; les formats sont %2.</translation>
-    </message>
-    <message>
         <source>Tinqua - Pixel Color Selector
 Picks the exact color of any pixel on the screen and keeps a color history.</source>
         <translation>Tinqua - Sélecteur de couleur de pixel
@@ -72,6 +68,26 @@ Prélève la couleur exacte de n’importe quel pixel de l’écran et tient un 
     <message>
         <source>--serve-clipboard takes only a color as --pick prints it.</source>
         <translation>--serve-clipboard n’accepte qu’une couleur telle que --pick l’affiche.</translation>
+    </message>
+    <message>
+        <source>decimal is the Windows COLORREF value, blue x 65536 + green x 256 + red (5649426 for #123456); rgb-int is red x 65536 + green x 256 + blue (1193046).</source>
+        <translation>decimal est la valeur COLORREF de Windows, bleu x 65536 + vert x 256 + rouge (5649426 pour #123456) ; rgb-int est rouge x 65536 + vert x 256 + bleu (1193046).</translation>
+    </message>
+    <message>
+        <source>template:TEXT prints TEXT with each field in braces replaced, such as &apos;template:#{hex}&apos; or &apos;template:{r}, {g}, {b}&apos;; &apos;{l:.1f}&apos; gives one decimal; {{ and }} are braces. The fields: %1.</source>
+        <translation>template:TEXTE affiche TEXTE en remplaçant chaque champ entre accolades, par exemple « template:#{hex} » ou « template:{r}, {g}, {b} » ; « {l:.1f} » donne une décimale ; {{ et }} sont des accolades. Les champs : %1.</translation>
+    </message>
+    <message>
+        <source>Unknown format &apos;%1&apos;; the formats are %2, or template:TEXT.</source>
+        <translation>Format « %1 » inconnu ; les formats sont %2, ou template:TEXTE.</translation>
+    </message>
+    <message>
+        <source>--copy takes a named format, not a template.</source>
+        <translation>--copy prend un format nommé, pas un modèle.</translation>
+    </message>
+    <message>
+        <source>warning: unknown template fields, kept as written: %1</source>
+        <translation>avertissement : champs de modèle inconnus, laissés tels quels : %1</translation>
     </message>
 </context>
 <context>
@@ -725,6 +741,58 @@ Prélève la couleur exacte de n’importe quel pixel de l’écran et tient un 
     <message>
         <source>CSS OKLCH (oklch(#% # #))</source>
         <translation>CSS OKLCH (oklch(#% # #))</translation>
+    </message>
+    <message>
+        <source>CSS HWB (hwb(# #% #%))</source>
+        <translation>CSS HWB (hwb(# #% #%))</translation>
+    </message>
+    <message>
+        <source>CIE Lab, D50 (lab(# # #))</source>
+        <translation>CIE Lab, D50 (lab(# # #))</translation>
+    </message>
+    <message>
+        <source>CIE LCh, D50 (lch(# # #))</source>
+        <translation>CIE LCh, D50 (lch(# # #))</translation>
+    </message>
+    <message>
+        <source>OKLab (oklab(#% # #))</source>
+        <translation>OKLab (oklab(#% # #))</translation>
+    </message>
+    <message>
+        <source>CIE XYZ, D65 (color(xyz-d65 # # #))</source>
+        <translation>CIE XYZ, D65 (color(xyz-d65 # # #))</translation>
+    </message>
+    <message>
+        <source>Hex without # (RRGGBB)</source>
+        <translation>Hex sans # (RRGGBB)</translation>
+    </message>
+    <message>
+        <source>Upper-Case Hex (#RRGGBB)</source>
+        <translation>Hex en majuscules (#RRGGBB)</translation>
+    </message>
+    <message>
+        <source>HSV (hsv(# #% #%))</source>
+        <translation>TSV (hsv(# #% #%))</translation>
+    </message>
+    <message>
+        <source>CMYK (cmyk(#% #% #% #%))</source>
+        <translation>CMJN (cmyk(#% #% #% #%))</translation>
+    </message>
+    <message>
+        <source>Decimal RGB (RRGGBB as a number)</source>
+        <translation>RVB décimal (RRGGBB comme nombre)</translation>
+    </message>
+    <message>
+        <source>Windows COLORREF (BBGGRR as a number)</source>
+        <translation>COLORREF de Windows (BBGGRR comme nombre)</translation>
+    </message>
+    <message>
+        <source>More CSS</source>
+        <translation>Autres formats CSS</translation>
+    </message>
+    <message>
+        <source>Other Formats</source>
+        <translation>Autres formats</translation>
     </message>
 </context>
 <context>

@@ -2,169 +2,112 @@
 // SPDX-License-Identifier: MIT
 #include "ColorFormats.h"
 
+#include "ColorFields.h"
+#include "ColorTemplate.h"
+
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <cstdio>
 #include <initializer_list>
-#include <numbers>
 
 namespace tinqua::ColorFormats {
 namespace {
 
-struct Channels {
-    int red;
-    int green;
-    int blue;
+struct Named {
+    std::string_view name;
+    Format format;
+    std::string_view pattern;
 };
 
-Channels channelsOf(ColorRef color) {
-    return {color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF};
+// In the order a list for users shows them.
+constexpr std::array<Named, 15> kFormats{{
+    {"hex", Format::Hex, "#{hex}"},
+    {"hex-plain", Format::HexPlain, "{hex}"},
+    {"hex-upper", Format::HexUpper, "#{HEX}"},
+    {"rgb", Format::Rgb, "rgb({r} {g} {b})"},
+    {"hsl", Format::Hsl, "hsl({h} {s}% {l}%)"},
+    {"hwb", Format::Hwb, "hwb({hwb_h} {hwb_w}% {hwb_b}%)"},
+    {"hsv", Format::Hsv, "hsv({hsv_h} {hsv_s}% {hsv_v}%)"},
+    {"cmyk", Format::Cmyk, "cmyk({cmyk_c}% {cmyk_m}% {cmyk_y}% {cmyk_k}%)"},
+    {"lab", Format::Lab, "lab({lab_l} {lab_a} {lab_b})"},
+    {"lch", Format::Lch, "lch({lch_l} {lch_c} {lch_h})"},
+    {"oklab", Format::Oklab, "oklab({oklab_l}% {oklab_a} {oklab_b})"},
+    {"oklch", Format::Oklch, "oklch({oklch_l}% {oklch_c} {oklch_h})"},
+    {"xyz", Format::Xyz, "color(xyz-d65 {xyz_x} {xyz_y} {xyz_z})"},
+    {"rgb-int", Format::RgbInt, "{int}"},
+    {"decimal", Format::Decimal, "{colorref}"},
+}};
+
+const Named& named(Format format) {
+    return *std::find_if(kFormats.begin(), kFormats.end(),
+                         [format](const Named& entry) { return entry.format == format; });
 }
 
-// Fixed decimals without trailing zeros: 100.0 -> "100", 0.25768 -> "0.2577".
-std::string trimmedDecimal(double value, int decimals) {
-    std::array<char, 64> text{};
-    std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
-    std::string result(text.data());
-    if (result.find('.') != std::string::npos) {
-        result.erase(result.find_last_not_of('0') + 1);
-        if (result.back() == '.')
-            result.pop_back();
-    }
-    if (result == "-0")
-        result = "0";
-    return result;
-}
-
-std::string wholeNumber(double value) {
-    return trimmedDecimal(std::round(value), 0);
-}
-
-double linearFromSrgb(int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-struct OkLab {
-    double L;
-    double a;
-    double b;
-};
-
-OkLab okLabOf(ColorRef color) {
-    const Channels c = channelsOf(color);
-    const double r = linearFromSrgb(c.red);
-    const double g = linearFromSrgb(c.green);
-    const double b = linearFromSrgb(c.blue);
-    const double l = std::cbrt(0.4122214708 * r + 0.5363325363 * g + 0.0514459929 * b);
-    const double m = std::cbrt(0.2119034982 * r + 0.6806995451 * g + 0.1073969566 * b);
-    const double s = std::cbrt(0.0883024619 * r + 0.2817188376 * g + 0.6299787005 * b);
-    return {0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s,
-            1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s,
-            0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s};
+// Each format's template, parsed once: a palette prints thousands of colours.
+const ColorTemplate::Parsed& parsed(Format format) {
+    static const auto all = [] {
+        std::array<ColorTemplate::Parsed, kFormats.size()> result;
+        for (const Named& entry : kFormats)
+            result[static_cast<std::size_t>(entry.format)] = ColorTemplate::parse(entry.pattern);
+        return result;
+    }();
+    return all[static_cast<std::size_t>(format)];
 }
 
 } // namespace
 
 std::string hexText(ColorRef color) {
-    const Channels c = channelsOf(color);
-    std::array<char, 8> text{};
-    std::snprintf(text.data(), text.size(), "#%02x%02x%02x", c.red, c.green, c.blue);
-    return text.data();
+    return formatColor(color, Format::Hex);
 }
 
 std::string cssRgb(ColorRef color) {
-    const Channels c = channelsOf(color);
-    return "rgb(" + std::to_string(c.red) + ' ' + std::to_string(c.green) + ' ' +
-           std::to_string(c.blue) + ')';
+    return formatColor(color, Format::Rgb);
 }
 
 std::string cssHsl(ColorRef color) {
-    const Channels c = channelsOf(color);
-    const int max = std::max({c.red, c.green, c.blue});
-    const int min = std::min({c.red, c.green, c.blue});
-    const double lightness = (max + min) / 510.0;
-    double hue = 0.0;
-    double saturation = 0.0;
-    if (max != min) {
-        const double delta = (max - min) / 255.0;
-        saturation = delta / (1.0 - std::fabs(2.0 * lightness - 1.0));
-        const double span = max - min;
-        if (max == c.red)
-            hue = 60.0 * std::fmod((c.green - c.blue) / span + 6.0, 6.0);
-        else if (max == c.green)
-            hue = 60.0 * ((c.blue - c.red) / span + 2.0);
-        else
-            hue = 60.0 * ((c.red - c.green) / span + 4.0);
-    }
-    double shownHue = std::round(hue);
-    if (shownHue >= 360.0)
-        shownHue -= 360.0;
-    return "hsl(" + wholeNumber(shownHue) + ' ' + wholeNumber(saturation * 100.0) + "% " +
-           wholeNumber(lightness * 100.0) + "%)";
+    return formatColor(color, Format::Hsl);
 }
 
 std::string cssOklch(ColorRef color) {
-    const OkLab lab = okLabOf(color);
-    double chroma = std::hypot(lab.a, lab.b);
-    double hue = 0.0;
-    // Greys come out with a chroma of rounding noise and a meaningless hue.
-    if (chroma < 0.00005) {
-        chroma = 0.0;
-    } else {
-        hue = std::atan2(lab.b, lab.a) * 180.0 / std::numbers::pi;
-        if (hue < 0.0)
-            hue += 360.0;
-    }
-    std::string shownHue = trimmedDecimal(hue, 2);
-    if (shownHue == "360")
-        shownHue = "0";
-    return "oklch(" + trimmedDecimal(lab.L * 100.0, 1) + "% " + trimmedDecimal(chroma, 4) + ' ' +
-           shownHue + ')';
+    return formatColor(color, Format::Oklch);
 }
 
 std::string decimalText(ColorRef color) {
-    return std::to_string(color);
+    return formatColor(color, Format::Decimal);
 }
 
 std::string formatColor(ColorRef color, Format format) {
-    switch (format) {
-    case Format::Hex:
-        return hexText(color);
-    case Format::Rgb:
-        return cssRgb(color);
-    case Format::Hsl:
-        return cssHsl(color);
-    case Format::Oklch:
-        return cssOklch(color);
-    case Format::Decimal:
-        return decimalText(color);
-    }
-    return hexText(color);
+    return ColorTemplate::render(parsed(format), color);
 }
 
-namespace {
-constexpr std::array<std::pair<std::string_view, Format>, 5> kNames{{
-    {"hex", Format::Hex},
-    {"rgb", Format::Rgb},
-    {"hsl", Format::Hsl},
-    {"oklch", Format::Oklch},
-    {"decimal", Format::Decimal},
-}};
-} // namespace
+std::string_view formatPattern(Format format) {
+    return named(format).pattern;
+}
 
 std::optional<Format> formatFromName(std::string_view name) {
-    for (const auto& [known, format] : kNames) {
-        if (known == name)
-            return format;
+    for (const Named& entry : kFormats) {
+        if (entry.name == name)
+            return entry.format;
     }
+    return std::nullopt;
+}
+
+std::string formatColor(ColorRef color, const Output& output) {
+    if (output.pattern)
+        return ColorTemplate::render(*output.pattern, color).text;
+    return formatColor(color, output.format);
+}
+
+std::optional<Output> outputFromName(std::string_view name) {
+    if (name.starts_with(kTemplatePrefix))
+        return Output{Format::Hex, std::string(name.substr(kTemplatePrefix.size()))};
+    if (const auto format = formatFromName(name))
+        return Output{*format, std::nullopt};
     return std::nullopt;
 }
 
 namespace {
 
-// Reads a number as trimmedDecimal writes it: no sign, no needless leading
+// Reads a number as the fields print it: no sign, no needless leading
 // zero, at most `decimals` digits after a point and no trailing zero there.
 std::optional<double> readNumber(std::string_view& text, int decimals) {
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
@@ -224,6 +167,34 @@ bool isHexText(std::string_view text) {
                        [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
+bool readField(std::string_view& text, const ColorFields::Field& field) {
+    using ColorFields::Kind;
+    if (field.kind == Kind::HexLower || field.kind == Kind::HexUpper) {
+        const char* digits = field.kind == Kind::HexLower ? "0123456789abcdef" : "0123456789ABCDEF";
+        if (text.size() < 6 ||
+            text.substr(0, 6).find_first_not_of(digits) != std::string_view::npos)
+            return false;
+        text.remove_prefix(6);
+        return true;
+    }
+    const bool negative = field.min < 0.0 && skip(text, "-");
+    const auto value = readNumber(text, field.decimals);
+    if (!value || (negative && (*value == 0.0 || -*value < field.min)) || *value > field.max)
+        return false;
+    return field.kind != Kind::Hue || *value < field.max;
+}
+
+// The text exactly as the format's template prints some colour: the same
+// words, and each field's number in its range and printed as it would be.
+bool matchesPattern(std::string_view text, Format format) {
+    for (const ColorTemplate::Piece& piece : parsed(format).pieces) {
+        if (piece.field.empty() ? !skip(text, piece.text)
+                                : !readField(text, *ColorFields::findField(piece.field)))
+            return false;
+    }
+    return text.empty();
+}
+
 } // namespace
 
 std::optional<Format> formatOfText(std::string_view text) {
@@ -239,15 +210,19 @@ std::optional<Format> formatOfText(std::string_view text) {
     // sRGB's chroma stays below 0.33.
     if (readParts(text, "oklch(", {{1, 100, false, "% "}, {4, 1, false, " "}, {2, 360, true, ")"}}))
         return Format::Oklch;
+    for (const Named& entry : kFormats) {
+        if (int(entry.format) > int(Format::Decimal) && matchesPattern(text, entry.format))
+            return entry.format;
+    }
     return std::nullopt;
 }
 
 std::string formatNames() {
     std::string names;
-    for (const auto& [name, format] : kNames) {
+    for (const Named& entry : kFormats) {
         if (!names.empty())
             names += ", ";
-        names += name;
+        names += entry.name;
     }
     return names;
 }

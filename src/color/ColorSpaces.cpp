@@ -40,6 +40,19 @@ constexpr Matrix kLmsToLinear{{{4.0767416621, -3.3077115913, 0.2309699292},
                                {-1.2684380046, 2.6097574011, -0.3413193965},
                                {-0.0041960863, -0.7034186147, 1.7076147010}}};
 
+// Bradford adaptation of XYZ between D65 and D50, as CSS Color 4 gives it.
+constexpr Matrix kD65ToD50{{{1.0479297925449969, 0.022946870601609652, -0.05019226628920524},
+                            {0.02962780877005599, 0.9904344267538799, -0.017073799063418826},
+                            {-0.009243040646204504, 0.015055191490298152, 0.7518742814281371}}};
+constexpr Matrix kD50ToD65{{{0.955473421488075, -0.02309845494876471, 0.06325924320057072},
+                            {-0.0283697093338637, 1.0099953980813041, 0.021041441191917323},
+                            {0.012314014864481998, -0.020507649298898964, 1.330365926242124}}};
+
+// The D50 white from its chromaticity (0.3457, 0.3585), and CIE's exact Lab constants.
+constexpr double kD50White[3] = {0.3457 / 0.3585, 1.0, (1.0 - 0.3457 - 0.3585) / 0.3585};
+constexpr double kEpsilon = 216.0 / 24389.0;
+constexpr double kKappa = 24389.0 / 27.0;
+
 // Below this chroma a colour is a grey and its hue means nothing.
 constexpr double kGreyChroma = 1e-7;
 
@@ -112,6 +125,142 @@ OkLch toOkLch(OkLab lab) {
 OkLab fromOkLch(OkLch lch) {
     const double radians = lch.h * std::numbers::pi / 180.0;
     return {lch.l, lch.c * std::cos(radians), lch.c * std::sin(radians)};
+}
+
+Xyz xyzD65ToD50(Xyz xyz) {
+    const Rgb01 d50 = kD65ToD50.apply(xyz.x, xyz.y, xyz.z);
+    return {d50.r, d50.g, d50.b};
+}
+
+Xyz xyzD50ToD65(Xyz xyz) {
+    const Rgb01 d65 = kD50ToD65.apply(xyz.x, xyz.y, xyz.z);
+    return {d65.r, d65.g, d65.b};
+}
+
+Lab xyzD50ToLab(Xyz xyz) {
+    const auto f = [](double t) {
+        return t > kEpsilon ? std::cbrt(t) : (kKappa * t + 16.0) / 116.0;
+    };
+    const double fx = f(xyz.x / kD50White[0]);
+    const double fy = f(xyz.y / kD50White[1]);
+    const double fz = f(xyz.z / kD50White[2]);
+    return {116.0 * fy - 16.0, 500.0 * (fx - fy), 200.0 * (fy - fz)};
+}
+
+Xyz labToXyzD50(Lab lab) {
+    const double fy = (lab.l + 16.0) / 116.0;
+    const double fx = lab.a / 500.0 + fy;
+    const double fz = fy - lab.b / 200.0;
+    const auto cube = [](double t) {
+        const double t3 = t * t * t;
+        return t3 > kEpsilon ? t3 : (116.0 * t - 16.0) / kKappa;
+    };
+    const double y = lab.l > kKappa * kEpsilon ? fy * fy * fy : lab.l / kKappa;
+    return {cube(fx) * kD50White[0], y * kD50White[1], cube(fz) * kD50White[2]};
+}
+
+Lab toLab(ColorRef color) {
+    return xyzD50ToLab(xyzD65ToD50(linearToXyzD65(toLinear(color))));
+}
+
+Rgb01 labToLinear(Lab lab) {
+    return xyzD65ToLinear(xyzD50ToD65(labToXyzD50(lab)));
+}
+
+Lch toLch(Lab lab) {
+    const OkLch polar = toOkLch({lab.l, lab.a, lab.b});
+    return {polar.l, polar.c, polar.h};
+}
+
+Lab fromLch(Lch lch) {
+    const OkLab lab = fromOkLch({lch.l, lch.c, lch.h});
+    return {lab.l, lab.a, lab.b};
+}
+
+namespace {
+
+struct Extremes {
+    int max;
+    int min;
+    double hue; // degrees 0..360, 0 for a grey
+};
+
+Extremes extremesOf(ColorRef color) {
+    const int red = color & 0xFF;
+    const int green = (color >> 8) & 0xFF;
+    const int blue = (color >> 16) & 0xFF;
+    // Plain comparisons: the exhaustive round-trip test runs this 50 million times.
+    const int max = red > green ? (red > blue ? red : blue) : (green > blue ? green : blue);
+    const int min = red < green ? (red < blue ? red : blue) : (green < blue ? green : blue);
+    double hue = 0.0;
+    if (max != min) {
+        const double span = max - min;
+        if (max == red)
+            hue = 60.0 * std::fmod((green - blue) / span + 6.0, 6.0);
+        else if (max == green)
+            hue = 60.0 * ((blue - red) / span + 2.0);
+        else
+            hue = 60.0 * ((red - green) / span + 4.0);
+    }
+    return {max, min, hue};
+}
+
+// How far each channel of the fully saturated colour of a hue stays below 1.
+Rgb01 hueShortfall(double hue) {
+    const auto channel = [sextant = hue / 60.0](double n) {
+        double k = n + sextant;
+        if (k >= 6.0 || k < 0.0)
+            k = std::fmod(k, 6.0) + (k < 0.0 ? 6.0 : 0.0);
+        const double rising = 4.0 - k;
+        const double least = k < rising ? k : rising;
+        return least < 0.0 ? 0.0 : (least > 1.0 ? 1.0 : least);
+    };
+    return {channel(5.0), channel(3.0), channel(1.0)};
+}
+
+} // namespace
+
+Hsl toHsl(ColorRef color) {
+    const Extremes e = extremesOf(color);
+    const double lightness = (e.max + e.min) / 510.0;
+    double saturation = 0.0;
+    if (e.max != e.min)
+        saturation = (e.max - e.min) / 255.0 / (1.0 - std::fabs(2.0 * lightness - 1.0));
+    return {e.hue, saturation, lightness};
+}
+
+Hsv toHsv(ColorRef color) {
+    const Extremes e = extremesOf(color);
+    const double saturation = e.max == 0 ? 0.0 : static_cast<double>(e.max - e.min) / e.max;
+    return {e.hue, saturation, e.max / 255.0};
+}
+
+Hwb toHwb(ColorRef color) {
+    const Extremes e = extremesOf(color);
+    return {e.hue, e.min / 255.0, (255 - e.max) / 255.0};
+}
+
+Rgb01 fromHsl(Hsl hsl) {
+    const double chroma = (1.0 - std::fabs(2.0 * hsl.l - 1.0)) * hsl.s;
+    const double top = hsl.l + chroma / 2.0;
+    const Rgb01 below = hueShortfall(hsl.h);
+    return {top - chroma * below.r, top - chroma * below.g, top - chroma * below.b};
+}
+
+Rgb01 fromHsv(Hsv hsv) {
+    const double chroma = hsv.v * hsv.s;
+    const Rgb01 below = hueShortfall(hsv.h);
+    return {hsv.v - chroma * below.r, hsv.v - chroma * below.g, hsv.v - chroma * below.b};
+}
+
+Rgb01 fromHwb(Hwb hwb) {
+    // Whiteness and blackness that add up to more than 1 make a grey.
+    if (hwb.w + hwb.b >= 1.0) {
+        const double grey = hwb.w / (hwb.w + hwb.b);
+        return {grey, grey, grey};
+    }
+    const double value = 1.0 - hwb.b;
+    return fromHsv({hwb.h, 1.0 - hwb.w / value, value});
 }
 
 std::optional<ColorRef> toColorRef(Rgb01 srgb, double tolerance) {

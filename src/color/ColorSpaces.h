@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // sRGB in the perceptual and device-independent spaces other tools name:
-// linear light, CIE XYZ (D65) and OKLab / OKLCH. Doubles throughout; the
-// byte colour is only rounded where a caller asks for one.
+// linear light, CIE XYZ (D65), OKLab / OKLCH, CIE Lab / LCh (D50) and the
+// hue-based HSL, HSV and HWB. Doubles throughout; the byte colour is only
+// rounded where a caller asks for one.
 
 #include "ColorRef.h"
 
@@ -39,6 +40,40 @@ struct OkLch {
     double h = 0.0;
 };
 
+// CIE Lab under D50 as CSS Color 4 has it: L 0..100, a and b about -130..130.
+struct Lab {
+    double l = 0.0;
+    double a = 0.0;
+    double b = 0.0;
+};
+
+// L 0..100, chroma >= 0, hue in degrees 0..360 (0 for a grey).
+struct Lch {
+    double l = 0.0;
+    double c = 0.0;
+    double h = 0.0;
+};
+
+// The hue-based forms: hue in degrees 0..360 (0 for a grey), the rest 0..1.
+struct Hsl {
+    double h = 0.0;
+    double s = 0.0;
+    double l = 0.0;
+};
+
+struct Hsv {
+    double h = 0.0;
+    double s = 0.0;
+    double v = 0.0;
+};
+
+// Whiteness and blackness.
+struct Hwb {
+    double h = 0.0;
+    double w = 0.0;
+    double b = 0.0;
+};
+
 // The sRGB transfer function and its inverse, one channel 0..1.
 double srgbToLinear(double channel);
 double linearToSrgb(double channel);
@@ -57,6 +92,28 @@ OkLab toOkLab(ColorRef color);
 
 OkLch toOkLch(OkLab lab);
 OkLab fromOkLch(OkLch lch);
+
+// Bradford chromatic adaptation between the D65 and D50 white points.
+Xyz xyzD65ToD50(Xyz xyz);
+Xyz xyzD50ToD65(Xyz xyz);
+
+Lab xyzD50ToLab(Xyz xyz);
+Xyz labToXyzD50(Lab lab);
+// Through linear light, XYZ D65 and the adaptation to D50.
+Lab toLab(ColorRef color);
+Rgb01 labToLinear(Lab lab);
+
+Lch toLch(Lab lab);
+Lab fromLch(Lch lch);
+
+// The hue-based forms of a byte colour; the hue is worked out from the
+// whole channels so that a text rounded from it does not depend on the form.
+Hsl toHsl(ColorRef color);
+Hsv toHsv(ColorRef color);
+Hwb toHwb(ColorRef color);
+Rgb01 fromHsl(Hsl hsl);
+Rgb01 fromHsv(Hsv hsv);
+Rgb01 fromHwb(Hwb hwb);
 
 // Channels within 0..1 give the nearest byte colour; a channel outside
 // 0..1 by more than `tolerance` gives nothing.

@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: The Tinqua authors
 // SPDX-License-Identifier: MIT
 #pragma once
-// "Copy As..." of the history menu also offers the selected entry as CSS
-// colour texts: rgb(), hsl() and oklch(), after the four classic formats.
+// "Copy As..." of the history menu also offers the selected entry as colour
+// texts for other programs, after the four classic formats: the CSS rgb(),
+// hsl() and oklch() in the menu itself, the other CSS forms and the other
+// formats each in a submenu of their own, so that the menu stays short.
 
 #include <QObject>
 
-#include <array>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -22,13 +24,14 @@ public:
     // Menu and list outlive this object.
     CssCopyItems(QMenu* copyAsMenu, OwnerDrawComboList* list, QObject* parent = nullptr);
 
-    const std::array<QAction*, 3>& items() const { return items_; }
+    // Every item, in their order (mnuCopyas_4 first).
+    const std::vector<QAction*>& items() const { return items_; }
 
 private:
-    void copy(int item);
+    void copy(std::size_t item);
 
     OwnerDrawComboList* list_;
-    std::array<QAction*, 3> items_{};
+    std::vector<QAction*> items_;
 };
 
 } // namespace tinqua::history

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "CommandLine.h"
 
+#include "color/ColorFields.h"
+#include "color/ColorTemplate.h"
+
 #include "modMain.h"
 #include "platform/ProgramInfo.h"
 #include "shell/ProgramTranslation.h"
@@ -32,7 +35,18 @@ struct Options {
     QCommandLineOption format{
         QStringLiteral("format"),
         translate("CommandLine", "The form --pick prints the color in: %1 (default hex).")
-            .arg(QString::fromStdString(ColorFormats::formatNames())),
+                .arg(QString::fromStdString(ColorFormats::formatNames())) +
+            u' ' +
+            translate("CommandLine",
+                      "decimal is the Windows COLORREF value, blue x 65536 + green x 256 + red "
+                      "(5649426 for #123456); rgb-int is red x 65536 + green x 256 + blue "
+                      "(1193046).") +
+            u' ' +
+            translate("CommandLine",
+                      "template:TEXT prints TEXT with each field in braces replaced, such as "
+                      "'template:#{hex}' or 'template:{r}, {g}, {b}'; '{l:.1f}' gives one "
+                      "decimal; {{ and }} are braces. The fields: %1.")
+                .arg(QString::fromStdString(ColorFields::fieldNames())),
         QStringLiteral("format")};
     QCommandLineOption copy{
         QStringLiteral("copy"),
@@ -78,13 +92,33 @@ CommandLineResult pickCommand(const QCommandLineParser& parser, const Options& o
     result.copy = parser.isSet(options.copy);
     if (parser.isSet(options.format)) {
         const QString name = parser.value(options.format);
-        const auto format = ColorFormats::formatFromName(name.toStdString());
-        if (!format) {
-            return usageError(programName,
-                              translate("CommandLine", "Unknown format '%1'; the formats are %2.")
-                                  .arg(name, QString::fromStdString(ColorFormats::formatNames())));
+        const auto output = ColorFormats::outputFromName(name.toStdString());
+        if (!output) {
+            return usageError(
+                programName, translate("CommandLine",
+                                       "Unknown format '%1'; the formats are %2, or template:TEXT.")
+                                 .arg(name, QString::fromStdString(ColorFormats::formatNames())));
         }
-        result.format = *format;
+        result.format = output->format;
+        result.formatTemplate = output->pattern;
+    }
+    if (result.formatTemplate) {
+        // The clipboard keeper takes only the texts of the named formats.
+        if (result.copy)
+            return usageError(
+                programName,
+                translate("CommandLine", "--copy takes a named format, not a template."));
+        QStringList unknown;
+        for (const std::string& field : ColorTemplate::parse(*result.formatTemplate).unknown)
+            unknown << QString::fromStdString(field);
+        if (!unknown.isEmpty()) {
+            result.warning =
+                QStringLiteral("%1: %2\n")
+                    .arg(programName,
+                         translate("CommandLine",
+                                   "warning: unknown template fields, kept as written: %1")
+                             .arg(unknown.join(QLatin1String(", "))));
+        }
     }
     return result;
 }

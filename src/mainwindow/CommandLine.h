@@ -9,6 +9,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <string>
+
 namespace tinqua {
 
 struct CommandLineResult {
@@ -20,6 +23,11 @@ struct CommandLineResult {
     // --pick: one colour picked from the screen and printed, no main window.
     bool pick = false;
     ColorFormats::Format format = ColorFormats::Format::Hex;
+    // --format template:TEXT: the user's template, printed in place of a format.
+    std::optional<std::string> formatTemplate;
+    // Text for standard error that does not stop the program (a template's
+    // fields that are not known), empty when there is none.
+    QString warning;
     // --copy: the picked colour also goes on the clipboard, with a notification.
     bool copy = false;
     // --serve-clipboard TEXT (not in the help): the detached copy of the
@@ -32,6 +40,9 @@ struct CommandLineResult {
 
     // 0 for help and version, 2 for a command line that is not understood.
     int exitCode() const { return action == Action::Fail ? 2 : 0; }
+
+    // What --pick prints.
+    ColorFormats::Output pickOutput() const { return {format, formatTemplate}; }
 };
 
 // The arguments less those Qt takes for itself (-platform NAME, -style NAME,

@@ -68,7 +68,7 @@ bool windowSystemForPick() {
     return false;
 }
 
-int runPickCommand(ColorFormats::Format format, bool copy, const QString& display) {
+int runPickCommand(const ColorFormats::Output& format, bool copy, const QString& display) {
     // The clipboard is the user's: only an explicit --copy replaces it (a
     // script's $(tinqua --pick) must not), and the notification announces
     // that copy, so it follows it.

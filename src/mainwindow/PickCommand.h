@@ -26,6 +26,6 @@ bool windowSystemForPick();
 // notification; display: Qt's -display option, for the clipboard's keeper),
 // the reason on standard error when no pick is possible. Answers the exit
 // status.
-int runPickCommand(ColorFormats::Format format, bool copy, const QString& display = {});
+int runPickCommand(const ColorFormats::Output& format, bool copy, const QString& display = {});
 
 } // namespace tinqua

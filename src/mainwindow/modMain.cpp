@@ -57,6 +57,7 @@ int Main(int argc, char** argv) {
     const CommandLineResult early = parseCommandLine(withoutToolkitOptions(arguments), name);
     if (early.action != CommandLineResult::Action::Run)
         return finish(early);
+    std::fputs(early.warning.toLocal8Bit().constData(), stderr);
     if (early.pick && !windowSystemForPick())
         return PickImpossible;
     // QApplication takes it out of the arguments.
@@ -80,7 +81,7 @@ int Main(int argc, char** argv) {
     if (commandLine.serveClipboard)
         return serveClipboard(commandLine.clipboardText);
     if (commandLine.pick)
-        return runPickCommand(commandLine.format, commandLine.copy, display);
+        return runPickCommand(commandLine.pickOutput(), commandLine.copy, display);
 
     StartupOptions options;
     options.programFolder = platform::programFolder();

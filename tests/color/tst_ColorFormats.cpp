@@ -3,10 +3,13 @@
 // Colour texts for other programs and the WCAG contrast figures, checked
 // against published values.
 #include "color/ColorFormats.h"
+#include "color/ColorTemplate.h"
 #include "color/ContrastRatio.h"
 
 #include <QTest>
 
+#include <clocale>
+#include <string>
 #include <vector>
 
 using namespace tinqua;
@@ -22,6 +25,12 @@ private slots:
     void formatOfText_data();
     void formatOfText();
     void everyPrintedTextIsKnown();
+    void newFormats_data();
+    void newFormats();
+    void newTextsAreKnown();
+    void templatesForPick_data();
+    void templatesForPick();
+    void textsKeepThePointUnderAnyLocale();
     void contrast_data();
     void contrast();
     void contrastSummary();
@@ -111,8 +120,10 @@ void tst_ColorFormats::formatNames_data() {
                              << "5649426";
     QTest::newRow("upper case") << "HEX"
                                 << "";
-    QTest::newRow("unknown") << "cmyk"
+    QTest::newRow("unknown") << "cmy"
                              << "";
+    QTest::newRow("a template is no name") << "template:{r}"
+                                           << "";
     QTest::newRow("empty") << ""
                            << "";
 }
@@ -131,7 +142,9 @@ void tst_ColorFormats::formatNames() {
 void tst_ColorFormats::listedNamesAreTheFormats() {
     // The list that messages show names exactly the formats a name is read as.
     const QStringList names = QString::fromStdString(ColorFormats::formatNames()).split(", ");
-    QCOMPARE(names, (QStringList{"hex", "rgb", "hsl", "oklch", "decimal"}));
+    QCOMPARE(names,
+             (QStringList{"hex", "hex-plain", "hex-upper", "rgb", "hsl", "hwb", "hsv", "cmyk",
+                          "lab", "lch", "oklab", "oklch", "xyz", "rgb-int", "decimal"}));
     for (const QString& name : names)
         QVERIFY2(ColorFormats::formatFromName(name.toStdString()), qPrintable(name));
 }
@@ -142,7 +155,23 @@ void tst_ColorFormats::formatOfText_data() {
     using ColorFormats::Format;
     const int none = -1;
     QTest::newRow("hex") << "#12ab56" << int(Format::Hex);
-    QTest::newRow("hex, upper case") << "#12AB56" << none;
+    QTest::newRow("hex, upper case") << "#12AB56" << int(Format::HexUpper);
+    QTest::newRow("hex, mixed case") << "#12aB56" << none;
+    QTest::newRow("hex, plain") << "12ab56" << int(Format::HexPlain);
+    QTest::newRow("hwb") << "hwb(210 7% 66%)" << int(Format::Hwb);
+    QTest::newRow("hwb, 360") << "hwb(360 7% 66%)" << none;
+    QTest::newRow("hsv") << "hsv(210 79% 34%)" << int(Format::Hsv);
+    QTest::newRow("cmyk") << "cmyk(79% 40% 0% 66%)" << int(Format::Cmyk);
+    QTest::newRow("cmyk, three") << "cmyk(79% 40% 0%)" << none;
+    QTest::newRow("lab") << "lab(20.68 -2.28 -24.59)" << int(Format::Lab);
+    QTest::newRow("lab, minus zero") << "lab(20.68 -0 -24.59)" << none;
+    QTest::newRow("lab, negative lightness") << "lab(-20.68 2.28 24.59)" << none;
+    QTest::newRow("lab, three decimals") << "lab(20.68 2.281 24.59)" << none;
+    QTest::newRow("lch") << "lch(54.29 106.84 40.86)" << int(Format::Lch);
+    QTest::newRow("oklab") << "oklab(31.9% -0.0234 -0.0686)" << int(Format::Oklab);
+    QTest::newRow("oklab, a too large") << "oklab(31.9% -0.6 -0.0686)" << none;
+    QTest::newRow("xyz") << "color(xyz-d65 0.4124 0.2126 0.0193)" << int(Format::Xyz);
+    QTest::newRow("xyz, words") << "color(xyz-d65 0.4124 0.2126 rm)" << none;
     QTest::newRow("hex, short") << "#123" << none;
     QTest::newRow("hex, not a digit") << "#12345g" << none;
     QTest::newRow("hex without #") << "123456" << int(Format::Decimal);
@@ -182,6 +211,127 @@ void tst_ColorFormats::formatOfText() {
     QFETCH(int, format);
     const auto found = ColorFormats::formatOfText(text.toStdString());
     QCOMPARE(found ? int(*found) : -1, format);
+}
+
+void tst_ColorFormats::newFormats_data() {
+    QTest::addColumn<int>("color");
+    QTest::addColumn<QStringList>("texts"); // in the order of Format from HexPlain on
+    QTest::newRow("123456") << makeColorRef(18, 52, 86)
+                            << QStringList{"123456",
+                                           "#123456",
+                                           "hwb(210 7% 66%)",
+                                           "hsv(210 79% 34%)",
+                                           "cmyk(79% 40% 0% 66%)",
+                                           "lab(20.68 -2.28 -24.59)",
+                                           "lch(20.68 24.7 264.71)",
+                                           "oklab(31.9% -0.0234 -0.0686)",
+                                           "color(xyz-d65 0.0316 0.0326 0.0927)",
+                                           "1193046"};
+    QTest::newRow("red") << makeColorRef(255, 0, 0)
+                         << QStringList{"ff0000",
+                                        "#FF0000",
+                                        "hwb(0 0% 0%)",
+                                        "hsv(0 100% 100%)",
+                                        "cmyk(0% 100% 100% 0%)",
+                                        "lab(54.29 80.8 69.89)",
+                                        "lch(54.29 106.84 40.86)",
+                                        "oklab(62.8% 0.2249 0.1258)",
+                                        "color(xyz-d65 0.4124 0.2126 0.0193)",
+                                        "16711680"};
+    // A grey has no hue; black no ink but black.
+    QTest::newRow("grey") << makeColorRef(128, 128, 128)
+                          << QStringList{"808080",
+                                         "#808080",
+                                         "hwb(0 50% 50%)",
+                                         "hsv(0 0% 50%)",
+                                         "cmyk(0% 0% 0% 50%)",
+                                         "lab(53.59 0 0)",
+                                         "lch(53.59 0 0)",
+                                         "oklab(60% 0 0)",
+                                         "color(xyz-d65 0.2052 0.2159 0.2351)",
+                                         "8421504"};
+    QTest::newRow("black") << makeColorRef(0, 0, 0) << QStringList{"000000",
+                                                                   "#000000",
+                                                                   "hwb(0 0% 100%)",
+                                                                   "hsv(0 0% 0%)",
+                                                                   "cmyk(0% 0% 0% 100%)",
+                                                                   "lab(0 0 0)",
+                                                                   "lch(0 0 0)",
+                                                                   "oklab(0% 0 0)",
+                                                                   "color(xyz-d65 0 0 0)",
+                                                                   "0"};
+}
+
+void tst_ColorFormats::newFormats() {
+    QFETCH(int, color);
+    QFETCH(QStringList, texts);
+    using ColorFormats::Format;
+    QStringList shown;
+    for (int format = int(Format::HexPlain); format <= int(Format::RgbInt); ++format)
+        shown << QString::fromStdString(ColorFormats::formatColor(color, Format(format)));
+    QCOMPARE(shown, texts);
+}
+
+void tst_ColorFormats::newTextsAreKnown() {
+    // The clipboard keeper takes what a pick prints in every format.
+    using ColorFormats::Format;
+    for (ColorRef color = 0; color <= 0xFFFFFF; color += 997) {
+        for (int format = int(Format::HexPlain); format <= int(Format::RgbInt); ++format) {
+            const std::string text = ColorFormats::formatColor(color, Format(format));
+            if (!ColorFormats::formatOfText(text))
+                QFAIL(text.c_str());
+        }
+    }
+}
+
+void tst_ColorFormats::templatesForPick_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected"); // for #123456; empty: not taken
+    QTest::newRow("lab") << "lab"
+                         << "lab(20.68 -2.28 -24.59)";
+    QTest::newRow("rgb-int") << "rgb-int"
+                             << "1193046";
+    QTest::newRow("decimal stays the COLORREF") << "decimal"
+                                                << "5649426";
+    QTest::newRow("template") << "template:{r}, {g}, {b}"
+                              << "18, 52, 86";
+    QTest::newRow("template, empty") << "template:"
+                                     << "";
+    QTest::newRow("unknown") << "templates:{r}"
+                             << "";
+}
+
+void tst_ColorFormats::templatesForPick() {
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    const auto output = ColorFormats::outputFromName(name.toStdString());
+    QCOMPARE(output.has_value(), !expected.isEmpty() || name == "template:");
+    if (output)
+        QCOMPARE(
+            QString::fromStdString(ColorFormats::formatColor(makeColorRef(18, 52, 86), *output)),
+            expected);
+}
+
+void tst_ColorFormats::textsKeepThePointUnderAnyLocale() {
+    // A Qt program on Unix runs under the user's locale, decimal comma and all;
+    // CSS and the clipboard keeper want a point.
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    bool comma = false;
+    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8", "de_DE.utf8"})
+        if (std::setlocale(LC_NUMERIC, name)) {
+            comma = true;
+            break;
+        }
+    if (!comma)
+        QSKIP("no locale with a decimal comma installed (LOCPATH may name one)");
+    const ColorRef red = makeColorRef(255, 0, 0);
+    const std::string oklch = ColorFormats::cssOklch(red);
+    const std::string lab = ColorFormats::formatColor(red, ColorFormats::Format::Lab);
+    const std::string precise = ColorTemplate::render("{l:.1f}", red).text;
+    std::setlocale(LC_NUMERIC, before.c_str());
+    QCOMPARE(QString::fromStdString(oklch), QString("oklch(62.8% 0.2577 29.23)"));
+    QCOMPARE(QString::fromStdString(lab), QString("lab(54.29 80.8 69.89)"));
+    QCOMPARE(QString::fromStdString(precise), QString("50.0"));
 }
 
 void tst_ColorFormats::everyPrintedTextIsKnown() {

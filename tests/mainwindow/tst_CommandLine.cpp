@@ -20,6 +20,9 @@ private slots:
     void parse();
     void pickOptions_data();
     void pickOptions();
+    void formatTemplates_data();
+    void formatTemplates();
+    void helpNamesTheFormats();
     void toolkitOptionsLeftToQt_data();
     void toolkitOptionsLeftToQt();
     void displayOption_data();
@@ -106,8 +109,18 @@ void tst_CommandLine::pickOptions_data() {
     QTest::newRow("no pick") << QStringList{"a.tqc"} << false << int(Format::Hex) << false
                              << QString();
     QTest::newRow("unknown format")
-        << QStringList{"--pick", "--format", "cmyk"} << false << int(Format::Hex) << false
-        << "tinqua: Unknown format 'cmyk'; the formats are hex, rgb, hsl, oklch, decimal.";
+        << QStringList{"--pick", "--format", "cmy"} << false << int(Format::Hex) << false
+        << "tinqua: Unknown format 'cmy'; the formats are hex, hex-plain, hex-upper, rgb, hsl, "
+           "hwb, hsv, cmyk, lab, lch, oklab, oklch, xyz, rgb-int, decimal, or template:TEXT.";
+    QTest::newRow("lab") << QStringList{"--pick", "--format", "lab"} << true << int(Format::Lab)
+                         << false << QString();
+    QTest::newRow("rgb-int") << QStringList{"--pick", "--format=rgb-int"} << true
+                             << int(Format::RgbInt) << false << QString();
+    QTest::newRow("copy with a named format") << QStringList{"--pick", "--copy", "--format", "xyz"}
+                                              << true << int(Format::Xyz) << true << QString();
+    QTest::newRow("copy with a template")
+        << QStringList{"--pick", "--copy", "--format", "template:{r}"} << false << int(Format::Hex)
+        << false << "--copy takes a named format, not a template.";
     QTest::newRow("format without pick")
         << QStringList{"--format", "hex"} << false << int(Format::Hex) << false
         << "--format is used with --pick";
@@ -115,6 +128,47 @@ void tst_CommandLine::pickOptions_data() {
                                        << false << "--copy is used with --pick";
     QTest::newRow("pick with a file") << QStringList{"--pick", "a.tqc"} << false << int(Format::Hex)
                                       << false << "--pick takes no file";
+}
+
+void tst_CommandLine::formatTemplates_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("warning"); // empty: none
+    QTest::newRow("template") << QStringList{"--pick", "--format", "template:{r}, {g}, {b}"}
+                              << "{r}, {g}, {b}" << QString();
+    QTest::newRow("with =") << QStringList{"--pick", "--format=template:#{HEX}"} << "#{HEX}"
+                            << QString();
+    QTest::newRow("unknown fields")
+        << QStringList{"--pick", "--format", "template:{red} {l:.1f} {foo:.2f} {red}"}
+        << "{red} {l:.1f} {foo:.2f} {red}"
+        << "tinqua: warning: unknown template fields, kept as written: {red}, {foo:.2f}\n";
+    QTest::newRow("a later format wins")
+        << QStringList{"--pick", "--format", "template:{r}", "--format", "hex"} << QString()
+        << QString();
+}
+
+void tst_CommandLine::formatTemplates() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, pattern);
+    QFETCH(QString, warning);
+    const CommandLineResult result = parseCommandLine(arguments);
+    QCOMPARE(result.action, Action::Run);
+    QVERIFY(result.pick);
+    QCOMPARE(result.formatTemplate.has_value(), !pattern.isEmpty());
+    if (result.formatTemplate)
+        QCOMPARE(QString::fromStdString(*result.formatTemplate), pattern);
+    QCOMPARE(result.warning, warning);
+}
+
+void tst_CommandLine::helpNamesTheFormats() {
+    const CommandLineResult result = parseCommandLine({"--help"});
+    // The parser wraps the help text: compare it as one line.
+    const QString help = result.output.simplified();
+    for (const char* text :
+         {"lab, lch, oklab, oklch, xyz, rgb-int, decimal", "decimal is the Windows COLORREF value",
+          "(5649426 for #123456)", "rgb-int is red x 65536 + green x 256 + blue (1193046)",
+          "template:TEXT", "{l:.1f}", "lab_l"})
+        QVERIFY2(help.contains(QLatin1String(text)), text);
 }
 
 void tst_CommandLine::pickOptions() {

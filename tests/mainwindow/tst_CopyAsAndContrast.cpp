@@ -28,6 +28,7 @@ class tst_CopyAsAndContrast : public QObject {
     Q_OBJECT
 private slots:
     void copyAsKeepsItsFourAndAddsCss();
+    void copyAsSubmenusHoldTheOtherFormats();
     void copyAsItemsCopyTheSelectedEntry_data();
     void copyAsItemsCopyTheSelectedEntry();
     void cssItemsCopyNothingWithoutASelection();
@@ -42,7 +43,29 @@ void tst_CopyAsAndContrast::copyAsKeepsItsFourAndAddsCss() {
         captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
     QCOMPARE(captions, (QStringList{"Standard Hex Format (#RRGGBB)", "Inverted Hex Format (BBGGRR)",
                                     "RGB (#, #, #)", "Long Value (#)", "-", "CSS RGB (rgb(# # #))",
-                                    "CSS HSL (hsl(# #% #%))", "CSS OKLCH (oklch(#% # #))"}));
+                                    "CSS HSL (hsl(# #% #%))", "CSS OKLCH (oklch(#% # #))",
+                                    "More CSS", "Other Formats"}));
+}
+
+void tst_CopyAsAndContrast::copyAsSubmenusHoldTheOtherFormats() {
+    MainWindowFixture f;
+    const auto captions = [&f](const char* name) {
+        auto* menu = f.ui().mnuCopyasmain->findChild<QMenu*>(name);
+        QStringList texts;
+        if (menu)
+            for (const QAction* item : menu->actions())
+                texts << item->text();
+        return texts;
+    };
+    QCOMPARE(captions("mnuCopyasMoreCss"),
+             (QStringList{"CSS HWB (hwb(# #% #%))", "CIE Lab, D50 (lab(# # #))",
+                          "CIE LCh, D50 (lch(# # #))", "OKLab (oklab(#% # #))",
+                          "CIE XYZ, D65 (color(xyz-d65 # # #))"}));
+    QCOMPARE(
+        captions("mnuCopyasOther"),
+        (QStringList{"Hex without # (RRGGBB)", "Upper-Case Hex (#RRGGBB)", "HSV (hsv(# #% #%))",
+                     "CMYK (cmyk(#% #% #% #%))", "Decimal RGB (RRGGBB as a number)",
+                     "Windows COLORREF (BBGGRR as a number)"}));
 }
 
 void tst_CopyAsAndContrast::copyAsItemsCopyTheSelectedEntry_data() {
@@ -66,6 +89,18 @@ void tst_CopyAsAndContrast::copyAsItemsCopyTheSelectedEntry_data() {
     QTest::newRow("css oklch, red") << "mnuCopyas_6" << red << "oklch(62.8% 0.2577 29.23)";
     QTest::newRow("css oklch, white")
         << "mnuCopyas_6" << makeColorRef(255, 255, 255) << "oklch(100% 0 0)";
+    // The submenus: more CSS forms, and the other formats.
+    QTest::newRow("hwb") << "mnuCopyas_7" << navy << "hwb(210 7% 66%)";
+    QTest::newRow("lab") << "mnuCopyas_8" << red << "lab(54.29 80.8 69.89)";
+    QTest::newRow("lch") << "mnuCopyas_9" << navy << "lch(20.68 24.7 264.71)";
+    QTest::newRow("oklab") << "mnuCopyas_10" << navy << "oklab(31.9% -0.0234 -0.0686)";
+    QTest::newRow("xyz") << "mnuCopyas_11" << red << "color(xyz-d65 0.4124 0.2126 0.0193)";
+    QTest::newRow("hex without #") << "mnuCopyas_12" << orange << "ff8000";
+    QTest::newRow("upper-case hex") << "mnuCopyas_13" << orange << "#FF8000";
+    QTest::newRow("hsv") << "mnuCopyas_14" << navy << "hsv(210 79% 34%)";
+    QTest::newRow("cmyk") << "mnuCopyas_15" << navy << "cmyk(79% 40% 0% 66%)";
+    QTest::newRow("decimal rgb") << "mnuCopyas_16" << navy << "1193046";
+    QTest::newRow("colorref") << "mnuCopyas_17" << navy << "5649426";
 }
 
 void tst_CopyAsAndContrast::copyAsItemsCopyTheSelectedEntry() {
@@ -81,7 +116,10 @@ void tst_CopyAsAndContrast::copyAsItemsCopyTheSelectedEntry() {
     if (!action)
         action = f.w().findChild<QAction*>(item);
     QVERIFY2(action, qPrintable(item));
-    QVERIFY(f.ui().mnuCopyasmain->actions().contains(action));
+    // In the submenu or in one of its own.
+    auto* menu = qobject_cast<QMenu*>(action->parent());
+    QVERIFY(menu == f.ui().mnuCopyasmain || menu->parent() == f.ui().mnuCopyasmain);
+    QVERIFY(menu->actions().contains(action));
     QGuiApplication::clipboard()->setText("before");
     action->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
@@ -92,7 +130,8 @@ void tst_CopyAsAndContrast::cssItemsCopyNothingWithoutASelection() {
     f.w().AddToHistory(makeColorRef(255, 0, 0), "R:255 G:0 B:0");
     f.ui().odcColors->setListIndex(-1);
     QGuiApplication::clipboard()->setText("before");
-    for (const char* name : {"mnuCopyas_4", "mnuCopyas_5", "mnuCopyas_6"}) {
+    for (const char* name :
+         {"mnuCopyas_4", "mnuCopyas_5", "mnuCopyas_6", "mnuCopyas_8", "mnuCopyas_16"}) {
         auto* action = f.w().findChild<QAction*>(name);
         QVERIFY(action);
         action->trigger();

@@ -264,6 +264,12 @@ void tst_PickCommand::clickOrReturnPrintsTheColour_data() {
                            << "oklch(31.9% 0.0725 251.17)\n";
     QTest::newRow("decimal") << QStringList{"--format", "decimal", "--pick"} << click << kBlueSpot
                              << "5649426\n";
+    QTest::newRow("lab") << QStringList{"--pick", "--format", "lab"} << click << kBlueSpot
+                         << "lab(20.68 -2.28 -24.59)\n";
+    QTest::newRow("rgb-int") << QStringList{"--pick", "--format", "rgb-int"} << click << kBlueSpot
+                             << "1193046\n";
+    QTest::newRow("template") << QStringList{"--pick", "--format", "template:{r},{g},{b} {l:.1f}"}
+                              << click << orange << "255,128,0 50.0\n";
     QTest::newRow("Return") << QStringList{"--pick"} << enter << orange << "#ff8000\n";
     QTest::newRow("keypad Enter, rgb")
         << QStringList{"--pick", "--format", "rgb"} << QStringList{"key", "KP_Enter"} << orange
@@ -347,7 +353,7 @@ void tst_PickCommand::arrowKeysMoveOnePixelOrTen() {
 void tst_PickCommand::unknownFormatIsRefusedWithoutAPick_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("named");
-    QTest::newRow("unknown name") << QStringList{"--pick", "--format", "cmyk"} << "'cmyk'";
+    QTest::newRow("unknown name") << QStringList{"--pick", "--format", "cmy"} << "'cmy'";
     QTest::newRow("other case") << QStringList{"--pick", "--format", "HEX"} << "'HEX'";
     QTest::newRow("empty") << QStringList{"--pick", "--format="} << "''";
     QTest::newRow("format alone") << QStringList{"--format", "rgb"} << "--pick";
@@ -370,7 +376,7 @@ void tst_PickCommand::unknownFormatIsRefusedWithoutAPick() {
     const QString error = QString::fromLocal8Bit(program.readAllStandardError());
     QVERIFY2(error.contains(named), qPrintable(error));
     if (named.startsWith('\''))
-        QVERIFY2(error.contains("hex, rgb, hsl, oklch, decimal"), qPrintable(error));
+        QVERIFY2(error.contains("hex, hex-plain, hex-upper, rgb, hsl, hwb"), qPrintable(error));
 }
 
 void tst_PickCommand::writesNoSettingsAndNoHistory() {
@@ -539,7 +545,8 @@ void tst_PickCommand::keeperTakesOnlyAColorText_data() {
     QTest::newRow("words") << "rm -rf ~";
     QTest::newRow("empty") << "";
     QTest::newRow("hex with a line break") << "#123456\n";
-    QTest::newRow("upper-case hex") << "#12345F";
+    QTest::newRow("mixed-case hex") << "#12aB5F";
+    QTest::newRow("template text") << "255,128,0";
     QTest::newRow("rgb out of range") << "rgb(18 52 256)";
     QTest::newRow("decimal too large") << "16777216";
 }

@@ -129,6 +129,11 @@ void tst_Translation::windowTexts_data() {
     row("mnuCopyas_1", "text", "Inverted Hex Format (BBGGRR)");
     row("mnuCopyas_2", "text", "RGB (#, #, #)");
     row("mnuCopyas_3", "text", "Long Value (#)");
+    row("mnuCopyasMoreCss", "title", "More CSS", "Weiteres CSS");
+    row("mnuCopyasOther", "title", "Other Formats", "Andere Formate");
+    row("mnuCopyas_12", "text", "Hex without # (RRGGBB)", "Hex ohne # (RRGGBB)");
+    row("mnuCopyas_16", "text", "Decimal RGB (RRGGBB as a number)",
+        "Dezimales RGB (RRGGBB als Zahl)");
     row("mnuAutoSave", "text", "Save History on Exit", "Chronik beim Beenden speichern");
     row("tray:0", "", "&Open Tinqua", "Tinqua ö&ffnen");
     row("tray:1", "", "-");
