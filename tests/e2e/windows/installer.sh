@@ -23,7 +23,11 @@ settings='HKCU\SOFTWARE\Kelvo\Tinqua\3.0'
 
 here=$(dirname "$(realpath "$0")")
 
-"$wine" "Z:$(realpath "$1")" /S "/D=$windows_folder"
+# The folder is given as an earlier installation's, which the installer takes
+# again (its /D= must not be quoted, and Wine quotes an argument with blanks).
+"$wine" reg add 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kelvo.Tinqua' \
+    /v InstallLocation /t REG_SZ /d "$windows_folder" /f >/dev/null
+"$wine" "Z:$(realpath "$1")" /S
 for file in tinqua.exe colors.dat Qt6Core.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll \
     LICENSE.txt THIRD-PARTY-NOTICES.txt uninstall.exe; do
     [ -f "$folder/$file" ] || fail "$file was not installed"

@@ -22,7 +22,7 @@ user_folders() {
     for folder in "$user_home/.local/share/applications" "$user_home/.local/share/mime" \
         "$user_home/.local/share/icons" "$user_home/.local/share/desktop-directories" \
         "$user_home/.config/menus"; do
-        [ -d "$folder" ] && find "$folder" -printf '%p %s %T@\n'
+        if [ -d "$folder" ]; then find "$folder" -printf '%p %s %T@\n'; fi
     done | sort
 }
 user_folders_before=$(user_folders)

@@ -27,5 +27,6 @@ for flag in (NAME, RELATIVE_PATH, WORKING_DIR, ARGUMENTS, ICON):
     text = data[at + 2 : at + 2 + count * width]
     at += 2 + count * width
     if flag == WORKING_DIR:
-        print(text.decode("utf-16-le" if width == 2 else "mbcs" if sys.platform == "win32" else "latin-1"))
+        encoding = "utf-16-le" if width == 2 else "latin-1"
+        print(text.decode(encoding).rstrip("\0"))
         break
