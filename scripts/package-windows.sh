@@ -62,7 +62,7 @@ licence_page=$build/licence-page.txt
     cat LICENSE
     printf '\n\n'
     sed '/^The full texts follow/,$d' dist/windows/THIRD-PARTY-NOTICES.txt
-    echo "The full licence texts are in THIRD-PARTY-NOTICES.txt in the program folder."
+    echo "The full license texts are in THIRD-PARTY-NOTICES.txt in the program folder."
 } >"$licence_page"
 # Texts for Windows' editors end their lines in CR LF.
 for text in "$stage"/*.txt "$licence_page"; do

@@ -46,6 +46,8 @@ VIAddVersionKey "ProductVersion" "${VERSION}"
 !define MUI_UNICON "tinqua.ico"
 ; Tinqua's licence and the third parties' (LICENCE_PAGE, made by the packaging
 ; script); nothing in them asks for consent, so the page only informs.
+!define MUI_PAGE_HEADER_TEXT "Licenses"
+!define MUI_PAGE_HEADER_SUBTEXT "The terms under which Tinqua and its libraries are shared."
 !define MUI_LICENSEPAGE_TEXT_TOP "Tinqua and the libraries it comes with are free software."
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "These notices are installed with the program as LICENSE.txt and THIRD-PARTY-NOTICES.txt."
 !define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"

@@ -21,7 +21,7 @@ std::optional<std::vector<std::string>>& table() {
 }
 
 // A stream opens the path as the system names files: wide names on Windows,
-// so any folder name works, not only those of the ANSI code page.
+// so a folder name with letters beyond ASCII works too.
 std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file)

@@ -49,7 +49,7 @@ void tst_ProgramFolderHistory::move() {
 
     QTemporaryDir root;
     QVERIFY(root.isValid());
-    // Any folder names, also outside the ANSI code page.
+    // Folder names with letters beyond ASCII.
     const QString program =
         root.path() + QString::fromUtf8("/Program Files/\u00dcn\u00efcode tinqua");
     const QString user = root.path() + QString::fromUtf8("/J\u00f6s\u00e9/Local/Kelvo/Tinqua");

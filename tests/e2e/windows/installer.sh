@@ -1,8 +1,8 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: The Tinqua authors
 # SPDX-License-Identifier: MIT
-# The installer run silently under Wine, into a folder named outside the ANSI
-# code page, installs the program with its licences, its Start menu entry
+# The installer run silently under Wine, into a folder named with letters
+# beyond ASCII, installs the program with its licences, its Start menu entry
 # (starting in the program folder) and the .tqc file type. The installed
 # program keeps its history in the user's folder, where it also moves a
 # history an earlier build kept in the program folder. The uninstaller removes

@@ -4,7 +4,7 @@
 # The Windows stage of test.sh, on the X display it is given (run it through
 # tests/support/run-on-xvfb.sh --wm): a Wine prefix of its own, the Windows
 # build's unit and gui tests under Wine, the portable zip end to end from a
-# folder named outside the ANSI code page, and the installer, the installed
+# folder named with letters beyond ASCII, and the installer, the installed
 # program and the uninstaller.
 #   run-stage.sh <Windows build folder> <package folder>
 # Wine's menu and file-type integration is off and the stage has a home and
