@@ -34,6 +34,41 @@ cmake --install "$build" --prefix "$stage" --strip >/dev/null
 # The Qt and MinGW DLLs come with their symbol tables.
 find "$stage" -iname '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 
+# The notices name the Debian packages the libraries came from; they must be
+# the versions this build used, or the notices would point to other sources.
+notices=$stage/THIRD-PARTY-NOTICES.txt
+while read -r debian_package expected; do
+    # shellcheck disable=SC2016 # dpkg-query's own field syntax
+    installed=$(dpkg-query -W -f '${Version}' "$debian_package" 2>/dev/null ||
+        apt-cache show --no-all-versions "$debian_package" 2>/dev/null | sed -n 's/^Version: //p')
+    if [ "$installed" != "$expected" ]; then
+        echo "THIRD-PARTY-NOTICES.txt names $debian_package $expected, but this build used ${installed:-none}" >&2
+        exit 1
+    fi
+done < <(sed -n 's/^ *Debian package checked: //p' "$notices")
+# The licence texts that Debian keeps in common files, and Debian's copyright
+# files that list the third parties' own notices.
+for text in /usr/share/common-licenses/LGPL-3 /usr/share/common-licenses/GPL-3 \
+    /usr/share/common-licenses/LGPL-2.1 /usr/share/doc/libqt6core6/copyright \
+    /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright \
+    /usr/share/doc/mingw-w64-x86-64-dev/copyright; do
+    printf '\n\n==== %s ====\n\n' "$text"
+    cat "$text"
+done >>"$notices"
+# What the installer's licence page shows: Tinqua's licence and the list of
+# third parties (the full texts are installed beside the program).
+licence_page=$build/licence-page.txt
+{
+    cat LICENSE
+    printf '\n\n'
+    sed '/^The full texts follow/,$d' dist/windows/THIRD-PARTY-NOTICES.txt
+    echo "The full license texts are in THIRD-PARTY-NOTICES.txt in the program folder."
+} >"$licence_page"
+# Texts for Windows' editors end their lines in CR LF.
+for text in "$stage"/*.txt "$licence_page"; do
+    sed -i 's/\r*$/\r/' "$text"
+done
+
 # Every DLL the program or a plugin imports is either a Windows system DLL or
 # one of ours, which must then be in the program folder.
 objdump=x86_64-w64-mingw32-objdump
@@ -56,6 +91,7 @@ fi
 portable=tinqua-$version-windows-x64
 mkdir -p "$package/$portable"
 cp -r "$stage"/. "$package/$portable/"
+sed 's/\r*$/\r/' dist/windows/portable.txt >"$package/$portable/portable.txt"
 (cd "$package" && zip -q -r -X "$portable.zip" "$portable")
 rm -rf "${package:?}/$portable"
 
@@ -84,6 +120,7 @@ files=$build/installer-files.nsh
     echo '!macroend'
 } >"$files"
 makensis -V2 -DVERSION="$version" -DFILES="$(realpath "$files")" \
+    -DLICENCE_PAGE="$(realpath "$licence_page")" \
     -DOUTFILE="$(realpath "$package")/tinqua-$version-setup.exe" dist/windows/tinqua.nsi
 
 ls -l "$package"

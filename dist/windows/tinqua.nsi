@@ -6,11 +6,13 @@
 ; FILES defines the macros InstallFiles and UninstallFiles, generated from the
 ; staged installation, so the uninstaller removes exactly what was installed.
 ;
-; It installs for all users under Program Files: the program treats a copy in a
-; folder its user may write to as portable (history.tqc beside tinqua.exe), and
-; an installed copy as installed only where the user cannot write to it
-; (history.tqc in %LOCALAPPDATA%\Kelvo\Tinqua). The user's history and settings
-; (HKCU\SOFTWARE\Kelvo\Tinqua\3.0) are never touched by the uninstaller.
+; It installs for all users under Program Files. An installed copy keeps the
+; user's history in %LOCALAPPDATA%\Kelvo\Tinqua (the program knows a portable
+; copy by the portable.txt that only the zip carries); the user's history and
+; settings (HKCU\SOFTWARE\Kelvo\Tinqua\3.0) are never removed by the uninstaller.
+;
+; The finish page has no "Run Tinqua" box: it would start the program with
+; the installer's administrator rights, not the user's.
 
 Unicode true
 Target amd64-unicode
@@ -42,7 +44,14 @@ VIAddVersionKey "ProductVersion" "${VERSION}"
 
 !define MUI_ICON "tinqua.ico"
 !define MUI_UNICON "tinqua.ico"
-!define MUI_FINISHPAGE_RUN "$INSTDIR\tinqua.exe"
+; Tinqua's licence and the third parties' (LICENCE_PAGE, made by the packaging
+; script); nothing in them asks for consent, so the page only informs.
+!define MUI_PAGE_HEADER_TEXT "Licenses"
+!define MUI_PAGE_HEADER_SUBTEXT "The terms under which Tinqua and its libraries are shared."
+!define MUI_LICENSEPAGE_TEXT_TOP "Tinqua and the libraries it comes with are free software."
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "These notices are installed with the program as LICENSE.txt and THIRD-PARTY-NOTICES.txt."
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!insertmacro MUI_PAGE_LICENSE "${LICENCE_PAGE}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -56,6 +65,9 @@ Section "Install"
     SetShellVarContext all
     !insertmacro InstallFiles
     WriteUninstaller "$INSTDIR\uninstall.exe"
+    ; The shortcut starts in the program folder (its working folder is the
+    ; current output folder, which the file list left at a subfolder).
+    SetOutPath "$INSTDIR"
     CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\tinqua.exe" "" "$INSTDIR\tinqua.exe" 0
 
     ; History files open in Tinqua, for the user who installs.
@@ -80,7 +92,18 @@ Section "Uninstall"
     SetShellVarContext all
     !insertmacro UninstallFiles
     Delete "$INSTDIR\uninstall.exe"
-    ; Only when empty: a history file the user saved here stays.
+    ; A history an earlier build kept in the program folder goes to the
+    ; user's folder, beside (never over) a history already there.
+    IfFileExists "$INSTDIR\history.tqc" 0 history_done
+        SetShellVarContext current
+        CreateDirectory "$LOCALAPPDATA\${COMPANY}\${PRODUCT}"
+        IfFileExists "$LOCALAPPDATA\${COMPANY}\${PRODUCT}\history.tqc" 0 +3
+            Rename "$INSTDIR\history.tqc" "$LOCALAPPDATA\${COMPANY}\${PRODUCT}\history from the program folder.tqc"
+            Goto +2
+            Rename "$INSTDIR\history.tqc" "$LOCALAPPDATA\${COMPANY}\${PRODUCT}\history.tqc"
+        SetShellVarContext all
+    history_done:
+    ; Only when empty: any other file the user saved here stays.
     RMDir "$INSTDIR"
     RMDir "$INSTDIR\.."
     Delete "$SMPROGRAMS\${PRODUCT}.lnk"

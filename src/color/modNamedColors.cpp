@@ -20,13 +20,9 @@ std::optional<std::vector<std::string>>& table() {
     return namedColors;
 }
 
-std::string addSeparator(const std::string& folder) {
-    if (!folder.empty() && folder.back() == '/')
-        return folder;
-    return folder + '/';
-}
-
-std::optional<std::string> readWholeFile(const std::string& path) {
+// A stream opens the path as the system names files: wide names on Windows,
+// so a folder name with letters beyond ASCII works too.
+std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return std::nullopt;
@@ -69,9 +65,8 @@ bool containsIgnoringCase(std::string_view text, std::string_view part) {
 
 } // namespace
 
-void LoadNamedColors(const std::string& programFolder) {
-    const std::optional<std::string> text =
-        readWholeFile(addSeparator(programFolder) + std::string(kFileName));
+void LoadNamedColors(const std::filesystem::path& programFolder) {
+    const std::optional<std::string> text = readWholeFile(programFolder / kFileName);
     if (!text)
         return;
     std::vector<std::string> lines = splitLines(*text);

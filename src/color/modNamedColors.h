@@ -6,6 +6,7 @@
 // A decoded line holds the colour's name, a comma, and somewhere "#RRGGBB".
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,11 +16,10 @@ namespace tinqua::modNamedColors {
 // Files above this size are taken as unreadable.
 inline constexpr std::uintmax_t kMaxFileSize = 16u * 1024u * 1024u;
 
-// Reads programFolder + "/colors.dat" (no separator added when the folder
-// already ends with one) and makes its decoded lines the table. The file is
-// split at CR LF only; lines that cannot be decoded become empty entries. A
-// missing, unreadable or oversized file changes nothing, silently.
-void LoadNamedColors(const std::string& programFolder);
+// Reads colors.dat in programFolder (with or without a final separator) and
+// makes its decoded lines the table. The file is split at CR LF only; lines that cannot be decoded
+// become empty entries. A missing, unreadable or oversized file changes nothing, silently.
+void LoadNamedColors(const std::filesystem::path& programFolder);
 
 // The first line of the table containing "#" + hex, compared without regard
 // to case; empty when none matches or no table was loaded.

@@ -159,7 +159,7 @@ void frmTinqua::Form_Load() {
 
     const QString& namedColorsFolder =
         options_.namedColorsFolder.isEmpty() ? options_.programFolder : options_.namedColorsFolder;
-    modNamedColors::LoadNamedColors(namedColorsFolder.toStdString());
+    modNamedColors::LoadNamedColors(std::filesystem::path(namedColorsFolder.toStdU16String()));
     UpdateCaption(ui.txtColorHexRGB->text());
 
     commandLineFile_ = options_.commandLine;

@@ -8,6 +8,7 @@
 #include "frmTinqua.h"
 #include "platform/CommandLineFile.h"
 #include "platform/ProgramFiles.h"
+#include "platform/ProgramFolderHistory.h"
 #include "platform/ProgramInfo.h"
 #include "shell/ProgramTranslation.h"
 #include "shell/ShellPictures.h"
@@ -90,6 +91,8 @@ int Main(int argc, char** argv) {
     options.namedColorsFolder = platform::namedColorsFolder(options.programFolder);
     options.historyFolder =
         platform::automaticHistoryFolder(options.programFolder, platform::userDataFolder());
+    if (platform::isInstalled(options.programFolder))
+        platform::moveProgramFolderHistory(options.programFolder, options.historyFolder);
     frmTinqua window(options);
     QObject::connect(&window, &frmTinqua::unloaded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);

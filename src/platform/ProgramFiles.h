@@ -14,7 +14,9 @@ namespace tinqua::platform {
 // relative to the program folder so that any prefix and an unpacked package work.
 QString installedDataFolder(const QString& programFolder);
 
-// True when the program runs from an installation: its data folder holds colors.dat.
+// True when the program runs from an installation. Linux: its data folder
+// holds colors.dat. Windows: the program folder lacks portable.txt, the mark
+// of the portable zip and of the build folder.
 bool isInstalled(const QString& programFolder);
 
 // The folder colors.dat is read from: the program folder when the file is

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 
@@ -34,6 +35,7 @@ private slots:
     void loadNamedColors_data();
     void loadNamedColors();
     void failedLoadKeepsTable();
+    void loadFromAnyFolderName();
     void findNamedColor_data();
     void findNamedColor();
     void findWithoutTableIsEmpty();
@@ -292,6 +294,20 @@ void tst_NamedColors::failedLoadKeepsTable() {
     writeFile(good.filePath("colors.dat"), bytes(encode("Red,#FF0000")));
     modNamedColors::LoadNamedColors(good.path().toStdString());
     modNamedColors::LoadNamedColors(empty.path().toStdString());
+    QVERIFY(modNamedColors::NamedColors() != nullptr);
+    QCOMPARE(tableContents(), QList<QByteArray>{"Red,#FF0000"});
+}
+
+// A folder named outside the ANSI code page (Windows' narrow file names).
+void tst_NamedColors::loadFromAnyFolderName() {
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString folder =
+        root.path() + QString::fromUtf8("/J\u00f6s\u00e9/\u00dcn\u00efcode tinqua \u03a9");
+    QVERIFY(QDir().mkpath(folder));
+    writeFile(folder + "/colors.dat", bytes(encode("Red,#FF0000")));
+    modNamedColors::ResetNamedColors();
+    modNamedColors::LoadNamedColors(std::filesystem::path(folder.toStdU16String()));
     QVERIFY(modNamedColors::NamedColors() != nullptr);
     QCOMPARE(tableContents(), QList<QByteArray>{"Red,#FF0000"});
 }

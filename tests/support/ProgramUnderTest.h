@@ -50,7 +50,8 @@ inline void copyProgramInto(const QString& folder) {
 inline void prepareProgramFolders(const QTemporaryDir& folder, QString& programFolder,
                                   QString& configFolder) {
     QVERIFY(folder.isValid());
-    programFolder = folder.path() + "/program";
+    // Letters beyond ASCII in the name: every file must open by any name.
+    programFolder = folder.path() + QString::fromUtf8("/J\u00f6s\u00e9/\u00dcn\u00efcode tinqua");
     configFolder = folder.path() + "/config";
     QVERIFY(QDir().mkpath(programFolder));
     QVERIFY(QDir().mkpath(configFolder + "/Kelvo"));

@@ -17,6 +17,6 @@ for folder in "${folders[@]}"; do
 done
 export WINEPATH=$winepath
 export WINEDEBUG=${WINEDEBUG:--all}
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree,mshtml=;winemenubuilder.exe=d"}
 export WINEQT_FORCE_STDERR_LOGGING=1
 exec "${TINQUA_WINE:-/usr/lib/wine/wine64}" "$@"

@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: The Tinqua authors
 // SPDX-License-Identifier: MIT
 // A Windows copy keeps colors.dat beside tinqua.exe, whether it was unpacked
-// from the zip or installed. A copy in a folder the user may write to is
-// portable and keeps history.tqc there too; an installed copy (under Program
-// Files) keeps it in %LOCALAPPDATA%\Kelvo\Tinqua.
+// from the zip or installed. What kind of copy it is comes from the package,
+// not from write access (an elevated run may write under Program Files): the
+// portable zip and the build folder carry portable.txt beside the program,
+// the installer never installs it. A portable copy keeps history.tqc beside
+// tinqua.exe where it may write there; an installed copy always keeps it in
+// %LOCALAPPDATA%\Kelvo\Tinqua.
 #include "platform/ProgramFiles.h"
 
 #include "WritableFolder.h"
@@ -23,7 +26,7 @@ QString installedDataFolder(const QString& programFolder) {
 }
 
 bool isInstalled(const QString& programFolder) {
-    return !windows::acceptsNewFiles(QDir::toNativeSeparators(programFolder).toStdWString());
+    return !QFileInfo(QDir(programFolder).filePath(QStringLiteral("portable.txt"))).isFile();
 }
 
 QString namedColorsFolder(const QString& programFolder) {
@@ -31,7 +34,8 @@ QString namedColorsFolder(const QString& programFolder) {
 }
 
 QString automaticHistoryFolder(const QString& programFolder, const QString& userFolder) {
-    if (QFileInfo(programFolder).isDir() && !isInstalled(programFolder))
+    if (QFileInfo(programFolder).isDir() && !isInstalled(programFolder) &&
+        windows::acceptsNewFiles(QDir::toNativeSeparators(programFolder).toStdWString()))
         return programFolder;
     return userFolder;
 }

@@ -3,9 +3,12 @@
 # SPDX-License-Identifier: MIT
 # tinqua.exe under Wine, driven as a user drives it: a drag of the target tool
 # over a window of a known colour commits that colour; after Close the
-# registry and history.tqc hold it. Needs DISPLAY (with a window manager),
-# WINEPREFIX and TINQUA_WINE.
-#   end-to-end.sh <program folder (the Windows installation)>
+# registry and the automatic history hold it. Needs DISPLAY (with a window
+# manager), WINEPREFIX and TINQUA_WINE.
+#   end-to-end.sh <program folder> <where history.tqc must be> [<where to put it first>]
+# The program runs in place. A history of two colours is put where the third
+# argument says (by default where it must end up); when the two differ, the
+# program must have moved it.
 set -euo pipefail
 source "$(dirname "$0")/../../support/main-window-places.sh"
 work=$(mktemp -d)
@@ -25,9 +28,11 @@ fail() {
 }
 key='HKCU\SOFTWARE\Kelvo\Tinqua\3.0'
 
-# A copy in a folder the user may write to: portable, history.tqc beside it.
-cp -r "$1" "$work/Tinqua"
-printf 'R:255 G:0 B:0,255\r\nR:0 G:255 B:0,65280\r\n\r\n' >"$work/Tinqua/history.tqc"
+program_folder=$1
+history=$2
+seed=${3:-$2}
+mkdir -p "$(dirname "$seed")"
+printf 'R:255 G:0 B:0,255\r\nR:0 G:255 B:0,65280\r\n\r\n' >"$seed"
 "$TINQUA_WINE" reg delete "$key" /f >/dev/null 2>&1 || true
 "$TINQUA_WINE" reg add "$key" /v AutoSaveHistory /t REG_SZ /d True /f >/dev/null
 
@@ -40,7 +45,7 @@ for _ in $(seq 1 100); do
     sleep 0.1
 done
 
-(cd "$work/Tinqua" && exec "$TINQUA_WINE" tinqua.exe) &
+(cd "$program_folder" && exec "$TINQUA_WINE" tinqua.exe) &
 program=$!
 pids+=("$program")
 window=
@@ -83,8 +88,12 @@ echo "$settings"
 grep -Eq '^ +last_color +REG_SZ +123456$' <<<"$settings" || fail "last_color is not 123456"
 grep -Eq '^ +AutoSaveHistory +REG_SZ +True$' <<<"$settings" || fail "AutoSaveHistory was lost"
 expected=$(printf 'R:255 G:0 B:0,255\r\nR:0 G:255 B:0,65280\r\nR:18 G:52 B:86,5649426\r\n\r\n' | od -c)
-actual=$(od -c <"$work/Tinqua/history.tqc")
-[ "$actual" = "$expected" ] || fail "history.tqc is $(cat -A "$work/Tinqua/history.tqc")"
-echo "history.tqc:"
-tr -d '\r' <"$work/Tinqua/history.tqc"
+[ -f "$history" ] || fail "no history at $history"
+actual=$(od -c <"$history")
+[ "$actual" = "$expected" ] || fail "history.tqc is $(cat -A "$history")"
+if [ "$seed" != "$history" ] && [ -e "$seed" ]; then
+    fail "the history at $seed was not moved"
+fi
+echo "history.tqc ($history):"
+tr -d '\r' <"$history"
 echo "end-to-end: passed"

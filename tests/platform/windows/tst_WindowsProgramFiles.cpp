@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: The Tinqua authors
 // SPDX-License-Identifier: MIT
-// Where a Windows copy keeps history.tqc: beside the program when the user
-// may write there (a portable copy), else in the local application data.
+// Where a Windows copy keeps history.tqc: beside the program for a portable
+// copy (portable.txt beside it) where the user may write there, else, and
+// always for an installed copy, in the local application data.
 #include "platform/ProgramFiles.h"
 #include "platform/windows/WritableFolder.h"
 
@@ -31,20 +32,36 @@ QStringList folderEntries(const QString& folder) {
 class tst_WindowsProgramFiles : public QObject {
     Q_OBJECT
 private slots:
-    void writableProgramFolderKeepsHistory();
+    void writableProgramFolder_data();
+    void writableProgramFolder();
     void missingProgramFolderUsesUserFolder();
     void unwritableProgramFolderUsesUserFolder();
     void colorsBesideProgram();
     void userDataFolderIsLocalAppData();
 };
 
-void tst_WindowsProgramFiles::writableProgramFolderKeepsHistory() {
+void tst_WindowsProgramFiles::writableProgramFolder_data() {
+    QTest::addColumn<bool>("portable");
+    // An installed copy whose folder is writable (an elevated run, or Wine).
+    QTest::newRow("installed") << false;
+    QTest::newRow("portable") << true;
+}
+
+void tst_WindowsProgramFiles::writableProgramFolder() {
+    QFETCH(bool, portable);
     QTemporaryDir program;
+    QStringList entries;
+    if (portable) {
+        QFile mark(program.filePath("portable.txt"));
+        QVERIFY(mark.open(QIODevice::WriteOnly));
+        entries << "portable.txt";
+    }
     QVERIFY(windows::acceptsNewFiles(QDir::toNativeSeparators(program.path()).toStdWString()));
-    QCOMPARE(automaticHistoryFolder(program.path(), "C:/user"), program.path());
-    QVERIFY(!isInstalled(program.path()));
+    QCOMPARE(isInstalled(program.path()), !portable);
+    QCOMPARE(automaticHistoryFolder(program.path(), "C:/user"),
+             portable ? program.path() : QString("C:/user"));
     // the test file is gone again
-    QCOMPARE(folderEntries(program.path()), QStringList());
+    QCOMPARE(folderEntries(program.path()), entries);
 }
 
 void tst_WindowsProgramFiles::missingProgramFolderUsesUserFolder() {
