@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: The Tinqua authors
+// SPDX-License-Identifier: MIT
+#pragma once
+// The named colour nearest to any colour, by OKLab distance, for colours
+// the named-colour table holds no exact line for.
+
+#include "ColorRef.h"
+#include "ColorSpaces.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tinqua::NearestName {
+
+// The table's colours in OKLab, worked out once: a search is then one pass
+// of subtractions over a few hundred entries.
+class Index {
+public:
+    // Lines as the named-colour table holds them ("Name,...#RRGGBB..."); lines
+    // without a readable "#RRGGBB" are left out.
+    explicit Index(const std::vector<std::string>& lines);
+
+    // The table line nearest to color; on equal distances the first in the
+    // table. Nothing for an empty table.
+    std::optional<std::string> nearestLine(ColorRef color) const;
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        ColorSpaces::OkLab lab;
+        std::size_t line;
+    };
+    std::vector<std::string> lines_;
+    std::vector<Entry> entries_;
+};
+
+// The colour of a table line: its first "#RRGGBB".
+std::optional<ColorRef> lineColor(const std::string& line);
+
+} // namespace tinqua::NearestName
