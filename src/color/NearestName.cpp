@@ -3,6 +3,7 @@
 #include "NearestName.h"
 
 #include "HexText.h"
+#include "modNamedColors.h"
 
 #include <limits>
 
@@ -39,6 +40,18 @@ std::optional<std::string> Index::nearestLine(ColorRef color) const {
     if (!nearest)
         return std::nullopt;
     return lines_[nearest->line];
+}
+
+std::string closeToName(ColorRef color) {
+    const std::vector<std::string>* table = modNamedColors::NamedColors();
+    if (!table || !modNamedColors::FindNamedColor(colorRefToHexText(color)).empty())
+        return {};
+    // Built again only when another table was loaded since.
+    static std::optional<Index> cached;
+    if (!cached || cached->lines() != *table)
+        cached.emplace(*table);
+    const std::optional<std::string> line = cached->nearestLine(color);
+    return line ? modNamedColors::NamedColorName(*line) : std::string();
 }
 
 } // namespace tinqua::NearestName

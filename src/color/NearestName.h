@@ -24,7 +24,9 @@ public:
     // The table line nearest to color; on equal distances the first in the
     // table. Nothing for an empty table.
     std::optional<std::string> nearestLine(ColorRef color) const;
+    // Entries with a colour.
     std::size_t size() const { return entries_.size(); }
+    const std::vector<std::string>& lines() const { return lines_; }
 
 private:
     struct Entry {
@@ -35,7 +37,12 @@ private:
     std::vector<Entry> entries_;
 };
 
-// The colour of a table line: its first "#RRGGBB".
+// The colour of a table line: its first readable "#RRGGBB".
 std::optional<ColorRef> lineColor(const std::string& line);
+
+// The name of the loaded named-colour table's colour nearest to color, for
+// a colour the table has no line for; empty when it has one (its own name
+// is shown then) or no table is loaded.
+std::string closeToName(ColorRef color);
 
 } // namespace tinqua::NearestName

@@ -2,7 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "frmColorScheme.h"
 
+#include "widgets/ColorVisionNames.h"
 #include "widgets/SwatchColor.h"
+
+#include <QActionGroup>
+#include <QContextMenuEvent>
+#include <QMenu>
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -104,7 +109,7 @@ frmColorScheme::frmColorScheme()
 frmColorScheme::~frmColorScheme() = default;
 
 void frmColorScheme::Form_Load() {
-    widgets::setSwatchColor(picScheme_[0], SchemeColor);
+    widgets::setSwatchColor(picScheme_[0], ColorVision::simulate(SchemeColor, vision_, 1.0));
     FillColorScheme();
 }
 
@@ -112,8 +117,30 @@ void frmColorScheme::FillColorScheme() {
     const auto colors = windowSchemeColors(SchemeColor);
     for (int i = 1; i < kWindowSwatchCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        widgets::setSwatchColor(picScheme_[index], colors[index]);
+        widgets::setSwatchColor(picScheme_[index],
+                                ColorVision::simulate(colors[index], vision_, 1.0));
     }
+}
+
+void frmColorScheme::setVision(ColorVision::Deficiency vision) {
+    vision_ = vision;
+    lblCaption_->setText(vision == ColorVision::Deficiency::None ? tr("Color Scheme")
+                                                                 : widgets::visionName(vision));
+    Form_Load();
+}
+
+void frmColorScheme::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("mnuVision"));
+    auto* group = new QActionGroup(&menu);
+    for (const ColorVision::Deficiency choice : widgets::kVisionChoices) {
+        QAction* item = menu.addAction(widgets::visionName(choice));
+        item->setCheckable(true);
+        item->setChecked(choice == vision_);
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [this, choice] { setVision(choice); });
+    }
+    menu.exec(event->globalPos());
 }
 
 void frmColorScheme::mousePressEvent(QMouseEvent* event) {

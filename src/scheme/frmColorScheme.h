@@ -5,10 +5,12 @@
 // borderless topmost window with a caption strip, a close picture and three
 // rows of three swatches. Pressing on its body or caption strip drags it.
 // Every launch makes a new one; nothing keeps a list of them, and each
-// deletes itself when closed.
+// deletes itself when closed. Its context menu shows the swatches through a
+// colour-vision simulation.
 
 #include "SchemeSwatches.h"
 #include "color/ColorRef.h"
+#include "color/ColorVision.h"
 
 #include <QPoint>
 #include <QWidget>
@@ -38,6 +40,11 @@ public:
     void Form_Load();
     void FillColorScheme();
 
+    // Shows the swatches as seen with vision (full severity); None shows
+    // them as they are, the caption says which.
+    void setVision(ColorVision::Deficiency vision);
+    ColorVision::Deficiency vision() const { return vision_; }
+
     QLabel* lblCaption() const { return lblCaption_; }
     QLabel* imgClose() const { return imgClose_; }
     QLabel* picScheme(int index) const { return picScheme_.at(static_cast<std::size_t>(index)); }
@@ -47,8 +54,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    ColorVision::Deficiency vision_ = ColorVision::Deficiency::None;
     QLabel* lblCaption_;
     QLabel* imgClose_;
     std::array<QLabel*, kWindowSwatchCount> picScheme_{};

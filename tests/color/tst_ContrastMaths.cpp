@@ -8,6 +8,7 @@
 #include "color/ContrastRatio.h"
 #include "color/NearestName.h"
 #include "color/PassingColor.h"
+#include "color/modNamedColors.h"
 
 #include <QTest>
 #include <cmath>
@@ -49,6 +50,8 @@ private slots:
     void nearestName_data();
     void nearestName();
     void nearestNameTiesAndBadLines();
+    void closeToNameOfTheProgramsTable_data();
+    void closeToNameOfTheProgramsTable();
 };
 
 void tst_ContrastMaths::wcagRatio_data() {
@@ -327,6 +330,28 @@ void tst_ContrastMaths::nearestNameTiesAndBadLines() {
     QCOMPARE(index.nearestLine(hex(0x00FEFF)).value(), std::string("Cyan,#00FFFF"));
     QVERIFY(!NearestName::Index({}).nearestLine(hex(0x123456)));
     QCOMPARE(NearestName::lineColor("x #zz0000 then #0A0b0C").value(), hex(0x0A0B0C));
+}
+
+void tst_ContrastMaths::closeToNameOfTheProgramsTable_data() {
+    QTest::addColumn<int>("color");
+    QTest::addColumn<QString>("closeTo");
+    // An exactly named colour says nothing here: its own name shows elsewhere.
+    QTest::newRow("navy") << hex(0x000080) << "";
+    QTest::newRow("navy one off") << hex(0x000081) << "Navy";
+    QTest::newRow("tomato one off") << hex(0xFF6348) << "Tomato";
+    // OKLab spreads the darkest greys: #010101 lies nearer Gray1 (#030303) than black.
+    QTest::newRow("almost black") << hex(0x010101) << "Gray1";
+}
+
+void tst_ContrastMaths::closeToNameOfTheProgramsTable() {
+    QFETCH(int, color);
+    QFETCH(QString, closeTo);
+    modNamedColors::ResetNamedColors();
+    QCOMPARE(NearestName::closeToName(hex(0x000081)), std::string());
+    modNamedColors::LoadNamedColors(qEnvironmentVariable("TINQUA_SOURCE_DIR").toStdString() +
+                                    "/data");
+    QVERIFY(modNamedColors::NamedColors());
+    QCOMPARE(QString::fromStdString(NearestName::closeToName(color)), closeTo);
 }
 
 QTEST_APPLESS_MAIN(tst_ContrastMaths)
