@@ -90,6 +90,10 @@ frmColorScheme::frmColorScheme()
         swatch->setAutoFillBackground(true);
         // A press on a swatch is not a press on the body: it does not drag the window.
         swatch->setAttribute(Qt::WA_NoMousePropagation);
+        // That also stops the context menu on its way up: the swatch asks for it.
+        swatch->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(swatch, &QWidget::customContextMenuRequested, this,
+                [this, swatch](QPoint at) { showVisionMenu(swatch->mapToGlobal(at)); });
         picScheme_[static_cast<std::size_t>(i)] = swatch;
     }
     picScheme_[0]->setToolTip(tr("Selected color"));
@@ -130,6 +134,10 @@ void frmColorScheme::setVision(ColorVision::Deficiency vision) {
 }
 
 void frmColorScheme::contextMenuEvent(QContextMenuEvent* event) {
+    showVisionMenu(event->globalPos());
+}
+
+void frmColorScheme::showVisionMenu(QPoint globalPosition) {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("mnuVision"));
     auto* group = new QActionGroup(&menu);
@@ -140,7 +148,7 @@ void frmColorScheme::contextMenuEvent(QContextMenuEvent* event) {
         group->addAction(item);
         connect(item, &QAction::triggered, this, [this, choice] { setVision(choice); });
     }
-    menu.exec(event->globalPos());
+    menu.exec(globalPosition);
 }
 
 void frmColorScheme::mousePressEvent(QMouseEvent* event) {

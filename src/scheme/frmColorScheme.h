@@ -57,6 +57,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void showVisionMenu(QPoint globalPosition);
+
     ColorVision::Deficiency vision_ = ColorVision::Deficiency::None;
     QLabel* lblCaption_;
     QLabel* imgClose_;
