@@ -134,6 +134,12 @@ void frmColorScheme::setVision(ColorVision::Deficiency vision) {
 }
 
 void frmColorScheme::contextMenuEvent(QContextMenuEvent* event) {
+    // The right button on the body and the caption strip moves the window;
+    // there the menu comes from the keyboard only (the swatches ask for it).
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        event->ignore();
+        return;
+    }
     showVisionMenu(event->globalPos());
 }
 

@@ -5,8 +5,8 @@
 // borderless topmost window with a caption strip, a close picture and three
 // rows of three swatches. Pressing on its body or caption strip drags it.
 // Every launch makes a new one; nothing keeps a list of them, and each
-// deletes itself when closed. Its context menu shows the swatches through a
-// colour-vision simulation.
+// deletes itself when closed. The context menu of its swatches (or the menu
+// key) shows them through a colour-vision simulation.
 
 #include "SchemeSwatches.h"
 #include "color/ColorRef.h"
