@@ -9,11 +9,14 @@
 #include "scheme/frmColorScheme.h"
 #include "widgets/SwatchColor.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace tinqua;
 using contrast::frmContrast;
@@ -38,6 +41,7 @@ private slots:
     void nearestPassingBecomesTheSelectedColor();
     void simulationChangesWhatIsShownOnly();
     void schemeNoteShowsTheSimulation();
+    void schemeSwatchMenuChoosesTheSimulation();
 };
 
 void tst_frmContrast::figuresOfKnownPairs_data() {
@@ -168,6 +172,30 @@ void tst_frmContrast::schemeNoteShowsTheSimulation() {
     note.setVision(ColorVision::Deficiency::None);
     QCOMPARE(widgets::swatchColor(note.picScheme(0)), hex(0xFF0000));
     QCOMPARE(note.lblCaption()->text(), caption);
+}
+
+// The swatches' context menu lists the simulations, the current one checked.
+void tst_frmContrast::schemeSwatchMenuChoosesTheSimulation() {
+    scheme::frmColorScheme note;
+    note.SchemeColor = hex(0x3A9BD9);
+    note.Form_Load();
+    note.show();
+    QStringList items;
+    QTimer::singleShot(0, [&items] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions())
+            items << action->text() + (action->isChecked() ? "*" : "");
+        menu->actions().at(3)->trigger();
+        menu->close();
+    });
+    emit note.picScheme(4)->customContextMenuRequested(QPoint(5, 5));
+    QCOMPARE(items,
+             QStringList({"Normal vision*", "Protanopia (red-blind)", "Deuteranopia (green-blind)",
+                          "Tritanopia (blue-blind)", "Achromatopsia (no color)"}));
+    QCOMPARE(note.vision(), ColorVision::Deficiency::Tritanopia);
+    QCOMPARE(note.lblCaption()->text(), QString("Tritanopia (blue-blind)"));
 }
 
 QTEST_MAIN(tst_frmContrast)
