@@ -623,6 +623,148 @@ Nimmt die genaue Farbe jedes Pixels auf dem Bildschirm auf und führt eine Farbc
         <source>%1 on white (%2) / %3 on black (%4)</source>
         <translation>%1 auf Weiß (%2) / %3 auf Schwarz (%4)</translation>
     </message>
+    <message>
+        <source>close to %1</source>
+        <translation>nahe %1</translation>
+    </message>
+</context>
+<context>
+    <name>tinqua::contrast::ContrastSample</name>
+    <message>
+        <source>Text sample</source>
+        <translation>Textprobe</translation>
+    </message>
+    <message>
+        <source>Normal text: the quick brown fox</source>
+        <translation>Normaler Text: Franz jagt im komplett verwahrlosten Taxi</translation>
+    </message>
+    <message>
+        <source>Large text</source>
+        <translation>Großer Text</translation>
+    </message>
+</context>
+<context>
+    <name>tinqua::contrast::frmContrast</name>
+    <message>
+        <source>Normal text, AA (4.5 to 1)</source>
+        <translation>Normaler Text, AA (4,5 zu 1)</translation>
+    </message>
+    <message>
+        <source>Normal text, AAA (7 to 1)</source>
+        <translation>Normaler Text, AAA (7 zu 1)</translation>
+    </message>
+    <message>
+        <source>Large text, AA (3 to 1)</source>
+        <translation>Großer Text, AA (3 zu 1)</translation>
+    </message>
+    <message>
+        <source>Large text, AAA (4.5 to 1)</source>
+        <translation>Großer Text, AAA (4,5 zu 1)</translation>
+    </message>
+    <message>
+        <source>User interface components (3 to 1)</source>
+        <translation>Bedienelemente (3 zu 1)</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Pick...</source>
+        <translation>Aufnehmen...</translation>
+    </message>
+    <message>
+        <source>Pick the foreground from the screen</source>
+        <translation>Vordergrund vom Bildschirm aufnehmen</translation>
+    </message>
+    <message>
+        <source>Pick the background from the screen</source>
+        <translation>Hintergrund vom Bildschirm aufnehmen</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Tauschen</translation>
+    </message>
+    <message>
+        <source>Swap foreground and background</source>
+        <translation>Vordergrund und Hintergrund tauschen</translation>
+    </message>
+    <message>
+        <source>Make Selected Color</source>
+        <translation>Zur gewählten Farbe machen</translation>
+    </message>
+    <message>
+        <source>Make the nearest passing color the selected color</source>
+        <translation>Die nächste ausreichende Farbe zur gewählten Farbe machen</translation>
+    </message>
+    <message>
+        <source>&amp;Simulate:</source>
+        <translation>&amp;Simulieren:</translation>
+    </message>
+    <message>
+        <source>S&amp;everity:</source>
+        <translation>S&amp;tärke:</translation>
+    </message>
+    <message>
+        <source>fails AA for normal text</source>
+        <translation>verfehlt AA für normalen Text</translation>
+    </message>
+    <message>
+        <source>passes AAA for normal text</source>
+        <translation>erfüllt AAA für normalen Text</translation>
+    </message>
+    <message>
+        <source>passes AA for normal text</source>
+        <translation>erfüllt AA für normalen Text</translation>
+    </message>
+    <message>
+        <source>%1 to 1, %2</source>
+        <translation>%1 zu 1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1: %2, close to %3</source>
+        <translation>%1: %2, nahe %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Foreground</source>
+        <translation>Vordergrund</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>passes</source>
+        <translation>erfüllt</translation>
+    </message>
+    <message>
+        <source>fails</source>
+        <translation>verfehlt</translation>
+    </message>
+    <message>
+        <source>APCA lightness contrast (draft method): Lc %1</source>
+        <translation>APCA-Helligkeitskontrast (Entwurf): Lc %1</translation>
+    </message>
+    <message>
+        <source>The foreground passes AA for normal text as it is.</source>
+        <translation>Der Vordergrund erfüllt AA für normalen Text bereits.</translation>
+    </message>
+    <message>
+        <source>Nearest color that passes AA for normal text: %1 (%2 to 1)</source>
+        <translation>Nächste Farbe, die AA für normalen Text erfüllt: %1 (%2 zu 1)</translation>
+    </message>
+    <message>
+        <source> - %1</source>
+        <translation> – %1</translation>
+    </message>
 </context>
 <context>
     <name>tinqua::frmAbout</name>
@@ -726,6 +868,14 @@ Nimmt die genaue Farbe jedes Pixels auf dem Bildschirm auf und führt eine Farbc
     <message>
         <source>Tinqua - Pixel Color Selector</source>
         <translation>Tinqua - Pixel-Farbwähler</translation>
+    </message>
+    <message>
+        <source>Contrast with Selected Color</source>
+        <translation>Kontrast zur gewählten Farbe</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Strg+T</translation>
     </message>
 </context>
 <context>
@@ -938,6 +1088,29 @@ Nimmt die genaue Farbe jedes Pixels auf dem Bildschirm auf und führt eine Farbc
     <message>
         <source>Export Colors...</source>
         <translation>Farben exportieren...</translation>
+    </message>
+</context>
+<context>
+    <name>tinqua::widgets::ColorVision</name>
+    <message>
+        <source>Normal vision</source>
+        <translation>Normales Farbsehen</translation>
+    </message>
+    <message>
+        <source>Protanopia (red-blind)</source>
+        <translation>Protanopie (rotblind)</translation>
+    </message>
+    <message>
+        <source>Deuteranopia (green-blind)</source>
+        <translation>Deuteranopie (grünblind)</translation>
+    </message>
+    <message>
+        <source>Tritanopia (blue-blind)</source>
+        <translation>Tritanopie (blaublind)</translation>
+    </message>
+    <message>
+        <source>Achromatopsia (no color)</source>
+        <translation>Achromatopsie (farbenblind)</translation>
     </message>
 </context>
 </TS>

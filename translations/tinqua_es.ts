@@ -623,6 +623,148 @@ Toma el color exacto de cualquier píxel de la pantalla y guarda un historial de
         <source>%1 on white (%2) / %3 on black (%4)</source>
         <translation>%1 sobre blanco (%2) / %3 sobre negro (%4)</translation>
     </message>
+    <message>
+        <source>close to %1</source>
+        <translation>cercano a %1</translation>
+    </message>
+</context>
+<context>
+    <name>tinqua::contrast::ContrastSample</name>
+    <message>
+        <source>Text sample</source>
+        <translation>Muestra de texto</translation>
+    </message>
+    <message>
+        <source>Normal text: the quick brown fox</source>
+        <translation>Texto normal: el veloz murciélago hindú</translation>
+    </message>
+    <message>
+        <source>Large text</source>
+        <translation>Texto grande</translation>
+    </message>
+</context>
+<context>
+    <name>tinqua::contrast::frmContrast</name>
+    <message>
+        <source>Normal text, AA (4.5 to 1)</source>
+        <translation>Texto normal, AA (4,5 a 1)</translation>
+    </message>
+    <message>
+        <source>Normal text, AAA (7 to 1)</source>
+        <translation>Texto normal, AAA (7 a 1)</translation>
+    </message>
+    <message>
+        <source>Large text, AA (3 to 1)</source>
+        <translation>Texto grande, AA (3 a 1)</translation>
+    </message>
+    <message>
+        <source>Large text, AAA (4.5 to 1)</source>
+        <translation>Texto grande, AAA (4,5 a 1)</translation>
+    </message>
+    <message>
+        <source>User interface components (3 to 1)</source>
+        <translation>Componentes de interfaz (3 a 1)</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Pick...</source>
+        <translation>Tomar...</translation>
+    </message>
+    <message>
+        <source>Pick the foreground from the screen</source>
+        <translation>Tomar el primer plano de la pantalla</translation>
+    </message>
+    <message>
+        <source>Pick the background from the screen</source>
+        <translation>Tomar el fondo de la pantalla</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Intercambiar</translation>
+    </message>
+    <message>
+        <source>Swap foreground and background</source>
+        <translation>Intercambiar primer plano y fondo</translation>
+    </message>
+    <message>
+        <source>Make Selected Color</source>
+        <translation>Usar como color seleccionado</translation>
+    </message>
+    <message>
+        <source>Make the nearest passing color the selected color</source>
+        <translation>Usar el color suficiente más cercano como color seleccionado</translation>
+    </message>
+    <message>
+        <source>&amp;Simulate:</source>
+        <translation>&amp;Simular:</translation>
+    </message>
+    <message>
+        <source>S&amp;everity:</source>
+        <translation>&amp;Gravedad:</translation>
+    </message>
+    <message>
+        <source>fails AA for normal text</source>
+        <translation>no cumple AA para texto normal</translation>
+    </message>
+    <message>
+        <source>passes AAA for normal text</source>
+        <translation>cumple AAA para texto normal</translation>
+    </message>
+    <message>
+        <source>passes AA for normal text</source>
+        <translation>cumple AA para texto normal</translation>
+    </message>
+    <message>
+        <source>%1 to 1, %2</source>
+        <translation>%1 a 1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1: %2, close to %3</source>
+        <translation>%1: %2, cercano a %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Foreground</source>
+        <translation>Primer plano</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>passes</source>
+        <translation>cumple</translation>
+    </message>
+    <message>
+        <source>fails</source>
+        <translation>no cumple</translation>
+    </message>
+    <message>
+        <source>APCA lightness contrast (draft method): Lc %1</source>
+        <translation>Contraste de luminosidad APCA (borrador): Lc %1</translation>
+    </message>
+    <message>
+        <source>The foreground passes AA for normal text as it is.</source>
+        <translation>El primer plano ya cumple AA para texto normal.</translation>
+    </message>
+    <message>
+        <source>Nearest color that passes AA for normal text: %1 (%2 to 1)</source>
+        <translation>Color más cercano que cumple AA para texto normal: %1 (%2 a 1)</translation>
+    </message>
+    <message>
+        <source> - %1</source>
+        <translation> – %1</translation>
+    </message>
 </context>
 <context>
     <name>tinqua::frmAbout</name>
@@ -726,6 +868,14 @@ Toma el color exacto de cualquier píxel de la pantalla y guarda un historial de
     <message>
         <source>Tinqua - Pixel Color Selector</source>
         <translation>Tinqua - Selector de color de píxeles</translation>
+    </message>
+    <message>
+        <source>Contrast with Selected Color</source>
+        <translation>Contraste con el color seleccionado</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Ctrl+T</translation>
     </message>
 </context>
 <context>
@@ -938,6 +1088,29 @@ Toma el color exacto de cualquier píxel de la pantalla y guarda un historial de
     <message>
         <source>Export Colors...</source>
         <translation>Exportar colores...</translation>
+    </message>
+</context>
+<context>
+    <name>tinqua::widgets::ColorVision</name>
+    <message>
+        <source>Normal vision</source>
+        <translation>Visión normal</translation>
+    </message>
+    <message>
+        <source>Protanopia (red-blind)</source>
+        <translation>Protanopía (ceguera al rojo)</translation>
+    </message>
+    <message>
+        <source>Deuteranopia (green-blind)</source>
+        <translation>Deuteranopía (ceguera al verde)</translation>
+    </message>
+    <message>
+        <source>Tritanopia (blue-blind)</source>
+        <translation>Tritanopía (ceguera al azul)</translation>
+    </message>
+    <message>
+        <source>Achromatopsia (no color)</source>
+        <translation>Acromatopsia (sin colores)</translation>
     </message>
 </context>
 </TS>

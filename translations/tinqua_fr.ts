@@ -623,6 +623,148 @@ Prélève la couleur exacte de n’importe quel pixel de l’écran et tient un 
         <source>%1 on white (%2) / %3 on black (%4)</source>
         <translation>%1 sur blanc (%2) / %3 sur noir (%4)</translation>
     </message>
+    <message>
+        <source>close to %1</source>
+        <translation>proche de %1</translation>
+    </message>
+</context>
+<context>
+    <name>tinqua::contrast::ContrastSample</name>
+    <message>
+        <source>Text sample</source>
+        <translation>Échantillon de texte</translation>
+    </message>
+    <message>
+        <source>Normal text: the quick brown fox</source>
+        <translation>Texte normal : portez ce vieux whisky au juge blond</translation>
+    </message>
+    <message>
+        <source>Large text</source>
+        <translation>Grand texte</translation>
+    </message>
+</context>
+<context>
+    <name>tinqua::contrast::frmContrast</name>
+    <message>
+        <source>Normal text, AA (4.5 to 1)</source>
+        <translation>Texte normal, AA (4,5 pour 1)</translation>
+    </message>
+    <message>
+        <source>Normal text, AAA (7 to 1)</source>
+        <translation>Texte normal, AAA (7 pour 1)</translation>
+    </message>
+    <message>
+        <source>Large text, AA (3 to 1)</source>
+        <translation>Grand texte, AA (3 pour 1)</translation>
+    </message>
+    <message>
+        <source>Large text, AAA (4.5 to 1)</source>
+        <translation>Grand texte, AAA (4,5 pour 1)</translation>
+    </message>
+    <message>
+        <source>User interface components (3 to 1)</source>
+        <translation>Composants d&apos;interface (3 pour 1)</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Pick...</source>
+        <translation>Prélever...</translation>
+    </message>
+    <message>
+        <source>Pick the foreground from the screen</source>
+        <translation>Prélever le premier plan à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Pick the background from the screen</source>
+        <translation>Prélever l&apos;arrière-plan à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Inverser</translation>
+    </message>
+    <message>
+        <source>Swap foreground and background</source>
+        <translation>Inverser premier plan et arrière-plan</translation>
+    </message>
+    <message>
+        <source>Make Selected Color</source>
+        <translation>Choisir comme couleur</translation>
+    </message>
+    <message>
+        <source>Make the nearest passing color the selected color</source>
+        <translation>Choisir la couleur conforme la plus proche</translation>
+    </message>
+    <message>
+        <source>&amp;Simulate:</source>
+        <translation>&amp;Simuler :</translation>
+    </message>
+    <message>
+        <source>S&amp;everity:</source>
+        <translation>&amp;Gravité :</translation>
+    </message>
+    <message>
+        <source>fails AA for normal text</source>
+        <translation>échoue AA pour le texte normal</translation>
+    </message>
+    <message>
+        <source>passes AAA for normal text</source>
+        <translation>réussit AAA pour le texte normal</translation>
+    </message>
+    <message>
+        <source>passes AA for normal text</source>
+        <translation>réussit AA pour le texte normal</translation>
+    </message>
+    <message>
+        <source>%1 to 1, %2</source>
+        <translation>%1 pour 1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1 : %2, %3</translation>
+    </message>
+    <message>
+        <source>%1: %2, close to %3</source>
+        <translation>%1 : %2, proche de %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Foreground</source>
+        <translation>Premier plan</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <source>passes</source>
+        <translation>réussit</translation>
+    </message>
+    <message>
+        <source>fails</source>
+        <translation>échoue</translation>
+    </message>
+    <message>
+        <source>APCA lightness contrast (draft method): Lc %1</source>
+        <translation>Contraste de luminosité APCA (projet) : Lc %1</translation>
+    </message>
+    <message>
+        <source>The foreground passes AA for normal text as it is.</source>
+        <translation>Le premier plan réussit déjà AA pour le texte normal.</translation>
+    </message>
+    <message>
+        <source>Nearest color that passes AA for normal text: %1 (%2 to 1)</source>
+        <translation>Couleur la plus proche qui réussit AA pour le texte normal : %1 (%2 pour 1)</translation>
+    </message>
+    <message>
+        <source> - %1</source>
+        <translation> – %1</translation>
+    </message>
 </context>
 <context>
     <name>tinqua::frmAbout</name>
@@ -726,6 +868,14 @@ Prélève la couleur exacte de n’importe quel pixel de l’écran et tient un 
     <message>
         <source>Tinqua - Pixel Color Selector</source>
         <translation>Tinqua - Sélecteur de couleur de pixel</translation>
+    </message>
+    <message>
+        <source>Contrast with Selected Color</source>
+        <translation>Contraste avec la couleur choisie</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Ctrl+T</translation>
     </message>
 </context>
 <context>
@@ -938,6 +1088,29 @@ Prélève la couleur exacte de n’importe quel pixel de l’écran et tient un 
     <message>
         <source>Export Colors...</source>
         <translation>Exporter les couleurs...</translation>
+    </message>
+</context>
+<context>
+    <name>tinqua::widgets::ColorVision</name>
+    <message>
+        <source>Normal vision</source>
+        <translation>Vision normale</translation>
+    </message>
+    <message>
+        <source>Protanopia (red-blind)</source>
+        <translation>Protanopie (aveugle au rouge)</translation>
+    </message>
+    <message>
+        <source>Deuteranopia (green-blind)</source>
+        <translation>Deutéranopie (aveugle au vert)</translation>
+    </message>
+    <message>
+        <source>Tritanopia (blue-blind)</source>
+        <translation>Tritanopie (aveugle au bleu)</translation>
+    </message>
+    <message>
+        <source>Achromatopsia (no color)</source>
+        <translation>Achromatopsie (sans couleurs)</translation>
     </message>
 </context>
 </TS>

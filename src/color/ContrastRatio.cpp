@@ -42,6 +42,28 @@ long ratioTenths(double ratio) {
     return static_cast<long>(std::floor(ratio * 10.0 + 1e-9));
 }
 
+long ratioHundredths(double ratio) {
+    return static_cast<long>(std::floor(ratio * 100.0 + 1e-9));
+}
+
+double requiredRatio(Criterion criterion) {
+    switch (criterion) {
+    case Criterion::NormalTextAA:
+    case Criterion::LargeTextAAA:
+        return 4.5;
+    case Criterion::NormalTextAAA:
+        return 7.0;
+    case Criterion::LargeTextAA:
+    case Criterion::Components:
+        break;
+    }
+    return 3.0;
+}
+
+bool passes(double ratio, Criterion criterion) {
+    return ratio >= requiredRatio(criterion);
+}
+
 std::string ratioText(double ratio) {
     const long tenths = ratioTenths(ratio);
     std::string text = std::to_string(tenths / 10);

@@ -79,6 +79,10 @@ void KeyboardCommands::keyReleased(int key) {
         if (ctrl)
             window_.SetColorFromHistory();
         break;
+    case Qt::Key_T:
+        if (ctrl)
+            window_.LaunchContrast();
+        break;
     case Qt::Key_F1:
         widgets::showProgramMessage(&window_, tipsText());
         break;

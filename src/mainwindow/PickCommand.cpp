@@ -3,7 +3,11 @@
 #include "PickCommand.h"
 
 #include "ClipboardHandover.h"
+#include "SwatchContrastTip.h"
+#include "color/modNamedColors.h"
 #include "platform/DesktopNotification.h"
+#include "platform/ProgramFiles.h"
+#include "platform/ProgramInfo.h"
 #include "platform/StandardOutput.h"
 #include "sampling/OneShotPick.h"
 #include "shell/ProgramTranslation.h"
@@ -25,19 +29,30 @@ bool clipboardWithoutWindow() {
     return platform == QLatin1String("xcb") || platform == QLatin1String("windows");
 }
 
+// "close to Navy" on a line of its own for a colour without a name of its
+// own; nothing otherwise.
+QString nearestNameLine(ColorRef color) {
+    modNamedColors::LoadNamedColors(
+        platform::namedColorsFolder(platform::programFolder()).toStdString());
+    const QString closeTo = SwatchContrastTip::closeToText(color);
+    return closeTo.isEmpty() ? QString() : '\n' + closeTo;
+}
+
 // The user is told the colour; the program ends once the notification server has answered.
 void notifyAndExit(const QString& text, ColorRef color, bool onClipboard) {
+    const QString nearestName = nearestNameLine(color);
     auto* notification = new platform::DesktopNotification(qApp);
     QObject::connect(notification, &platform::DesktopNotification::finished,
                      [] { QCoreApplication::exit(PickedColour); });
     if (onClipboard) {
         notification->show(
             QCoreApplication::translate("PickCommand", "Color copied"),
-            QCoreApplication::translate("PickCommand", "%1 is on the clipboard").arg(text),
+            QCoreApplication::translate("PickCommand", "%1 is on the clipboard").arg(text) +
+                nearestName,
             widgets::toQColor(color));
     } else {
-        notification->show(QCoreApplication::translate("PickCommand", "Color picked"), text,
-                           widgets::toQColor(color));
+        notification->show(QCoreApplication::translate("PickCommand", "Color picked"),
+                           text + nearestName, widgets::toQColor(color));
     }
 }
 

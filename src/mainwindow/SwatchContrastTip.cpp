@@ -3,6 +3,7 @@
 #include "SwatchContrastTip.h"
 
 #include "color/ContrastRatio.h"
+#include "color/NearestName.h"
 #include "shell/ProgramTranslation.h"
 #include "widgets/SwatchColor.h"
 
@@ -51,8 +52,20 @@ void SwatchContrastTip::update() {
     };
     const auto [onWhite, whiteLevel] = part(makeColorRef(255, 255, 255));
     const auto [onBlack, blackLevel] = part(makeColorRef(0, 0, 0));
-    swatch_->setToolTip(
-        tr("%1 on white (%2) / %3 on black (%4)").arg(onWhite, whiteLevel, onBlack, blackLevel));
+    QString tip =
+        tr("%1 on white (%2) / %3 on black (%4)").arg(onWhite, whiteLevel, onBlack, blackLevel);
+    // A colour without a name of its own gets the nearest one, on a line of
+    // its own so the contrast line reads as before.
+    const QString closeTo = closeToText(color);
+    if (!closeTo.isEmpty())
+        tip += '\n' + closeTo;
+    swatch_->setToolTip(tip);
+    swatch_->setAccessibleDescription(closeTo);
+}
+
+QString SwatchContrastTip::closeToText(ColorRef color) {
+    const std::string name = NearestName::closeToName(color);
+    return name.empty() ? QString() : tr("close to %1").arg(QString::fromStdString(name));
 }
 
 } // namespace tinqua

@@ -10,8 +10,10 @@
 #include "Twips.h"
 #include "color/HexText.h"
 #include "color/modNamedColors.h"
+#include "contrast/frmContrast.h"
 #include "history/CssCopyItems.h"
 #include "history/HistoryList.h"
+#include "history/OwnerDrawComboList.h"
 #include "modMain.h"
 #include "picker/HsbBoxHandler.h"
 #include "picker/PickerController.h"
@@ -25,6 +27,7 @@
 #include "shell/ProgramSettings.h"
 #include "shell/frmAbout.h"
 #include "shell/frmSysTray.h"
+#include "widgets/SwatchColor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,6 +40,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
@@ -81,7 +85,13 @@ frmTinqua::frmTinqua(StartupOptions options, QWidget* parent)
     historyList_ = new history::HistoryList(historyControls, *this, this);
     historyList_->AcceptPaletteDrops(this);
     new history::CssCopyItems(ui.mnuCopyasmain, ui.odcColors, this);
-    new SwatchContrastTip(ui.lblSelColor);
+    contrastTip_ = new SwatchContrastTip(ui.lblSelColor);
+    // Beside the history menu's own items, after them.
+    ui.mnuPopUp->addSeparator();
+    QAction* mnuContrast =
+        ui.mnuPopUp->addAction(tr("Contrast with Selected Color") + '\t' + tr("Ctrl+T"));
+    mnuContrast->setObjectName(QStringLiteral("mnuContrast"));
+    connect(mnuContrast, &QAction::triggered, this, &frmTinqua::LaunchContrast);
     const picker::PickerControls pickerControls{.surface = this,
                                                 .optH = ui.optH,
                                                 .optS = ui.optS,
@@ -160,6 +170,7 @@ void frmTinqua::Form_Load() {
     const QString& namedColorsFolder =
         options_.namedColorsFolder.isEmpty() ? options_.programFolder : options_.namedColorsFolder;
     modNamedColors::LoadNamedColors(std::filesystem::path(namedColorsFolder.toStdU16String()));
+    contrastTip_->update();
     UpdateCaption(ui.txtColorHexRGB->text());
 
     commandLineFile_ = options_.commandLine;
@@ -261,6 +272,14 @@ void frmTinqua::ShowColorScheme(ColorRef color) {
 
 void frmTinqua::LaunchColorScheme(ColorRef color) {
     scheme::frmColorScheme::LaunchColorScheme(color);
+}
+
+void frmTinqua::LaunchContrast() {
+    const int entry = ui.odcColors->ListIndex();
+    const ColorRef background = entry >= 0 ? ui.odcColors->ItemData(entry) : 0xFFFFFF;
+    auto* window =
+        contrast::frmContrast::LaunchContrast(widgets::swatchColor(ui.lblSelColor), background);
+    connect(window, &contrast::frmContrast::makeSelectedColor, this, &frmTinqua::SetColor);
 }
 
 void frmTinqua::AddToHistory(ColorRef color, const QString& text) {

@@ -36,6 +36,7 @@ namespace sampling {
 class DragTools;
 }
 class KeyboardCommands;
+class SwatchContrastTip;
 
 struct StartupOptions {
     QString programFolder;             // where history.tqc and colors.dat live
@@ -79,6 +80,9 @@ public:
     void UpdatePicker();
     void ShowColorScheme(ColorRef color);
     void LaunchColorScheme(ColorRef color) override;
+    // Opens a Contrast window: the selected colour on the selected history
+    // entry, or on white when none is selected.
+    void LaunchContrast();
     void CopyHexToClipboard() override;
     void ShowPickerType(int tool);
     // The choices the controllers keep for the next start.
@@ -156,6 +160,7 @@ private:
     picker::HsbBoxHandler* hsbBoxes_ = nullptr;
     sampling::DragTools* dragTools_ = nullptr;
     AccessibleNames* accessibleNames_ = nullptr;
+    SwatchContrastTip* contrastTip_ = nullptr;
     QPointer<frmSysTray> m_frmSysTray;
 };
 

@@ -6,6 +6,7 @@
 #include "NudgeKeys.h"
 #include "ToolPictures.h"
 #include "UpDownControl.h"
+#include "VisionFilter.h"
 #include "color/NumberText.h"
 #include "color/Rounding.h"
 #include "color/mdlColor.h"
@@ -55,6 +56,8 @@ DragTools::DragTools(const DragToolControls& controls, DragToolHost& host, QObje
     connect(ui_.UpDown1, &UpDownControl::Change, this, &DragTools::UpDown1_Change);
     // Arrow keys step the pointer during a drag; the move it makes samples.
     new NudgeKeys([this] { return isDragging(Target) || isDragging(Cross); }, this);
+    // V shows the magnifier through a colour-vision simulation during a drag.
+    new VisionKey([this] { return isDragging(Target) || isDragging(Cross); }, this);
 }
 
 // Qt drops an event filter when its object goes; the pictures may be gone already.

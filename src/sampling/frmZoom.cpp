@@ -3,6 +3,7 @@
 #include "frmZoom.h"
 
 #include "CheckerBrush.h"
+#include "VisionFilter.h"
 #include "ZoomGeometry.h"
 #include "ZoomView.h"
 #include "color/Rounding.h"
@@ -29,6 +30,13 @@ int frmZoom::LastY = 0;
 int frmZoom::Elapsed = 0;
 bool frmZoom::AtTopLeftNext = false;
 QPointer<frmZoom> frmZoom::current_;
+ColorVision::Deficiency frmZoom::Vision = ColorVision::Deficiency::None;
+
+void frmZoom::setVision(ColorVision::Deficiency vision) {
+    Vision = vision;
+    // Drawn at the next tick, as if the pointer had moved.
+    Elapsed = kForcedRedrawPeriod;
+}
 
 frmZoom* frmZoom::ShowZoom() {
     if (!current_) {
@@ -150,8 +158,10 @@ void frmZoom::DrawZoom(QPoint p) {
     QImage& view = picZoom_->image();
     const ZoomSource zoom = zoomSource(p, view.size(), ZoomFactor);
     view.fill(picZoom_->palette().color(QPalette::Window));
-    const QImage source = reader_.grab(zoom.source);
+    QImage source = reader_.grab(zoom.source);
     if (!source.isNull() && source.size() == zoom.source.size()) {
+        // The few screen pixels, before they are enlarged.
+        filterVision(source, Vision);
         const int width = std::min(view.width(), zoom.target.width());
         const int height = std::min(view.height(), zoom.target.height());
         QList<int> columns(width);

@@ -5,6 +5,8 @@
 // ten times enlarged, with a grid and a centre marker. It redraws from its
 // own timer and jumps to the opposite corner when the pointer comes over it.
 
+#include "color/ColorVision.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -80,6 +82,11 @@ public:
     static int Elapsed;
     // Corner of the next jump: true = top-left, false = bottom-right.
     static bool AtTopLeftNext;
+    // The colour-vision simulation the picture is shown through (full
+    // severity); only the picture, never the colour read. None by default.
+    static ColorVision::Deficiency Vision;
+    // Shows the picture through vision from the next redraw on.
+    static void setVision(ColorVision::Deficiency vision);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -3,8 +3,10 @@
 #include "frmColorScheme.h"
 
 #include "history/PaletteTransfer.h"
+#include "widgets/ColorVisionNames.h"
 #include "widgets/SwatchColor.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -111,7 +113,7 @@ frmColorScheme::frmColorScheme()
 frmColorScheme::~frmColorScheme() = default;
 
 void frmColorScheme::Form_Load() {
-    widgets::setSwatchColor(picScheme_[0], SchemeColor);
+    widgets::setSwatchColor(picScheme_[0], ColorVision::simulate(SchemeColor, vision_, 1.0));
     FillColorScheme();
 }
 
@@ -119,8 +121,16 @@ void frmColorScheme::FillColorScheme() {
     const auto colors = windowSchemeColors(SchemeColor);
     for (int i = 1; i < kWindowSwatchCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        widgets::setSwatchColor(picScheme_[index], colors[index]);
+        widgets::setSwatchColor(picScheme_[index],
+                                ColorVision::simulate(colors[index], vision_, 1.0));
     }
+}
+
+void frmColorScheme::setVision(ColorVision::Deficiency vision) {
+    vision_ = vision;
+    lblCaption_->setText(vision == ColorVision::Deficiency::None ? tr("Color Scheme")
+                                                                 : widgets::visionName(vision));
+    Form_Load();
 }
 
 void frmColorScheme::contextMenuEvent(QContextMenuEvent* event) {
@@ -144,6 +154,16 @@ void frmColorScheme::rightClickAt(QMouseEvent* event) {
 void frmColorScheme::showMenu(const QPoint& at) {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("mnuSchemeWindow"));
+    // How the colours look with each colour-vision deficiency, then the export.
+    auto* group = new QActionGroup(&menu);
+    for (const ColorVision::Deficiency choice : widgets::kVisionChoices) {
+        QAction* item = menu.addAction(widgets::visionName(choice));
+        item->setCheckable(true);
+        item->setChecked(choice == vision_);
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [this, choice] { setVision(choice); });
+    }
+    menu.addSeparator();
     QAction* exportColors = menu.addAction(tr("Export Colors..."));
     exportColors->setObjectName(QStringLiteral("mnuExportColors"));
     connect(exportColors, &QAction::triggered, this, [this] {
@@ -151,6 +171,7 @@ void frmColorScheme::showMenu(const QPoint& at) {
         history::PaletteTransfer::exportColors({colors.begin(), colors.end()}, this);
     });
     menu.exec(at);
+}
 }
 
 void frmColorScheme::mousePressEvent(QMouseEvent* event) {

@@ -5,10 +5,12 @@
 // borderless topmost window with a caption strip, a close picture and three
 // rows of three swatches. Pressing on its body or caption strip drags it.
 // Every launch makes a new one; nothing keeps a list of them, and each
-// deletes itself when closed. Its context menu exports the colours it shows.
+// deletes itself when closed. Its context menu shows the colours through a
+// colour-vision simulation and exports them.
 
 #include "SchemeSwatches.h"
 #include "color/ColorRef.h"
+#include "color/ColorVision.h"
 
 #include <QPoint>
 #include <QWidget>
@@ -39,13 +41,19 @@ public:
     void Form_Load();
     void FillColorScheme();
 
+    // Shows the swatches as seen with vision (full severity); None shows
+    // them as they are, the caption says which.
+    void setVision(ColorVision::Deficiency vision);
+    ColorVision::Deficiency vision() const { return vision_; }
+
     QLabel* lblCaption() const { return lblCaption_; }
     QLabel* imgClose() const { return imgClose_; }
     QLabel* picScheme(int index) const { return picScheme_.at(static_cast<std::size_t>(index)); }
 
 protected:
-    // "Export Colors...": the window's colours to a history file or palette,
-    // on a right click (press and release in place) or the menu key.
+    // The simulations and "Export Colors..." (the window's colours to a
+    // history file or palette), on a right click (press and release in
+    // place) or the menu key.
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -57,6 +65,7 @@ private:
     void rightClickAt(QMouseEvent* event);
     void showMenu(const QPoint& at);
 
+    ColorVision::Deficiency vision_ = ColorVision::Deficiency::None;
     QLabel* lblCaption_;
     QLabel* imgClose_;
     std::array<QLabel*, kWindowSwatchCount> picScheme_{};

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 """The main window as assistive technology sees it over AT-SPI: every
 control's role and name, a hit test on the field, the Tab chain, the field's
-arrow keys against a pointer drag, and a keyboard pick on the drag tool.
+arrow keys against a pointer drag, the Contrast window, and a keyboard pick
+on the drag tool.
 
 Runs the program given in TINQUA_EXECUTABLE (with the colors.dat built beside
 it) on the X display and AT-SPI bus of run-on-atspi.sh."""
@@ -331,13 +332,56 @@ def test_keyboard_pick(p):
         known.wait(10)
 
 
+def test_contrast_window(p):
+    """CTRL+T opens the Contrast window on white (no history entry yet); every
+    figure is readable, pass and fail in words."""
+    check(p.focus("Hex color"), "the hex box takes the focus")
+    xdotool("key", "--window", p.window, "ctrl+a")
+    xdotool("type", "--window", p.window, "767676")
+    wait_for(lambda: p.boxes()["Hex color"] == "767676", 5)
+    swatch = wait_for(lambda: p.named("Selected color 767676"), 3)
+    check(swatch is not None and swatch.description == "close to Gray46",
+          "swatch description: %r" % (swatch.description if swatch else None))
+    # The key acts on its release, with CTRL still down.
+    xdotool("keydown", "--window", p.window, "ctrl")
+    xdotool("key", "--window", p.window, "t")
+    xdotool("keyup", "--window", p.window, "ctrl")
+
+    def contrast_frame():
+        for i in range(p.app.childCount):
+            child = p.app.getChildAtIndex(i)
+            if child is not None and child.name == "Contrast":
+                return child
+        return None
+
+    frame = wait_for(contrast_frame, 10)
+    if not check(frame is not None, "no Contrast window on the AT-SPI bus"):
+        return
+    try:
+        names = [a.name for a in walk(frame)]
+        check("4.54 to 1, passes AA for normal text" in names,
+              "the summary is not read: %s" % names)
+        for reading in ("Normal text, AA (4.5 to 1): passes", "Normal text, AAA (7 to 1): fails",
+                        "User interface components (3 to 1): passes",
+                        "Foreground: #767676, close to Gray46", "Background: #ffffff, White"):
+            check(reading in names, "%r is not read: %s" % (reading, names))
+        check(any(n.startswith("APCA lightness contrast (draft method): Lc 71.") for n in names),
+              "no APCA figure: %s" % names)
+        check(any(n == "Swap foreground and background" for n in names), "no Swap button")
+    finally:
+        window = xdotool("search", "--name", "^Contrast$").split()
+        if window:
+            xdotool("windowclose", window[0])
+        p.activate()
+
+
 def main():
     started = time.monotonic()
     p = Program()
     print("started in %.1f s" % (time.monotonic() - started))
     try:
         for test in (test_roles_and_names, test_hit_test, test_tab_walk,
-                     test_field_keys_as_drag, test_keyboard_pick):
+                     test_field_keys_as_drag, test_contrast_window, test_keyboard_pick):
             print("--- %s (%.1f s)" % (test.__name__, time.monotonic() - started), flush=True)
             try:
                 test(p)

@@ -142,21 +142,29 @@ void tst_CopyAsAndContrast::cssItemsCopyNothingWithoutASelection() {
 void tst_CopyAsAndContrast::swatchTipFollowsTheColour_data() {
     QTest::addColumn<int>("way");
     QTest::addColumn<QString>("tip");
-    QTest::newRow("SetColor") << int(ViaSetColor)
-                              << "12.7:1 on white (AAA) / 1.6:1 on black (fail)";
-    QTest::newRow("hex box") << int(ViaHexBox) << "2.5:1 on white (fail) / 8.3:1 on black (AAA)";
-    QTest::newRow("blue box to 0") << int(ViaRgbBox) << "21:1 on white (AAA) / 1:1 on black (fail)";
+    // A colour without a name of its own also names the nearest named colour.
+    QTest::addColumn<QString>("closeTo");
+    QTest::newRow("SetColor") << int(ViaSetColor) << "12.7:1 on white (AAA) / 1.6:1 on black (fail)"
+                              << "close to Gray20";
+    QTest::newRow("hex box") << int(ViaHexBox) << "2.5:1 on white (fail) / 8.3:1 on black (AAA)"
+                             << "close to DarkOrange1";
+    QTest::newRow("blue box to 0") << int(ViaRgbBox) << "21:1 on white (AAA) / 1:1 on black (fail)"
+                                   << "";
     QTest::newRow("saturation box to 0")
-        << int(ViaHsbBox) << "1:1 on white (fail) / 21:1 on black (AAA)";
+        << int(ViaHsbBox) << "1:1 on white (fail) / 21:1 on black (AAA)"
+        << "";
     QTest::newRow("field press, white")
-        << int(ViaFieldPress) << "1:1 on white (fail) / 21:1 on black (AAA)";
+        << int(ViaFieldPress) << "1:1 on white (fail) / 21:1 on black (AAA)"
+        << "";
     QTest::newRow("history Set Color")
-        << int(ViaHistorySetColor) << "5.1:1 on white (AA) / 4:1 on black (fail)";
+        << int(ViaHistorySetColor) << "5.1:1 on white (AA) / 4:1 on black (fail)"
+        << "";
 }
 
 void tst_CopyAsAndContrast::swatchTipFollowsTheColour() {
     QFETCH(int, way);
     QFETCH(QString, tip);
+    QFETCH(QString, closeTo);
     MainWindowFixture f;
     // The stored default, blue, after start-up.
     QCOMPARE(contrastTip(f), QString("8.5:1 on white (AAA) / 2.4:1 on black (fail)"));
@@ -181,7 +189,8 @@ void tst_CopyAsAndContrast::swatchTipFollowsTheColour() {
         f.w().SetColorFromHistory(); // the newest entry is selected
         break;
     }
-    QCOMPARE(contrastTip(f), tip);
+    QCOMPARE(contrastTip(f), closeTo.isEmpty() ? tip : tip + '\n' + closeTo);
+    QCOMPARE(f.ui().lblSelColor->accessibleDescription(), closeTo);
 }
 
 QTEST_MAIN(tst_CopyAsAndContrast)

@@ -500,7 +500,8 @@ void tst_PickCommand::copiedOnlyWhenAsked() {
     const auto& shown = notifications_->shown.first();
     QCOMPARE(shown.appName, QString("Tinqua"));
     QCOMPARE(shown.summary, QString("Color copied"));
-    QCOMPARE(shown.body, color + " is on the clipboard");
+    // #123456 has no name of its own: the nearest named colour follows.
+    QCOMPARE(shown.body, color + " is on the clipboard\nclose to Gray20");
     const auto picture = NotificationPicture::from(shown.hints.value("image-data"));
     QCOMPARE(picture.signature, QString("(iiibiiay)"));
     QVERIFY(picture.width > 0 && picture.width == picture.height);

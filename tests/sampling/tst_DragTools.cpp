@@ -45,6 +45,7 @@ private slots:
     void init();
     void cleanup();
 
+    void visionKeyStepsTheMagnifierDuringADragOnly();
     void pressOnlyShowsTheMagnifier();
     void movesShowTheLiveColour_data();
     void movesShowTheLiveColour();
@@ -128,6 +129,35 @@ void tst_DragTools::cleanup() {
     f_.reset();
     frmZoom::UnloadZoom();
     QTRY_VERIFY(frmZoom::current() == nullptr);
+}
+
+// V steps the magnifier's simulation while a tool is dragged and is the
+// drag's alone; otherwise it types into the focused box as ever.
+void tst_DragTools::visionKeyStepsTheMagnifierDuringADragOnly() {
+    using tinqua::ColorVision::Deficiency;
+    QLineEdit* box = f_->controls.txtRed;
+    box->setFocus();
+    box->clear();
+    QTest::keyClick(box, Qt::Key_V);
+    QCOMPARE(box->text(), QString("v"));
+    QCOMPARE(frmZoom::Vision, Deficiency::None);
+
+    press(DragTools::Target, Qt::LeftButton, Qt::LeftButton);
+    move(DragTools::Target, Qt::LeftButton);
+    QVERIFY(f_->tools->isDragging(DragTools::Target));
+    box->setText("1");
+    const Deficiency expected[] = {Deficiency::Protanopia, Deficiency::Deuteranopia,
+                                   Deficiency::Tritanopia, Deficiency::Achromatopsia,
+                                   Deficiency::None,       Deficiency::Protanopia};
+    for (const Deficiency vision : expected) {
+        QTest::keyClick(box, Qt::Key_V);
+        QCOMPARE(frmZoom::Vision, vision);
+    }
+    QCOMPARE(box->text(), QString("1"));
+    // Shift+V is not the key: it types.
+    QTest::keyClick(box, Qt::Key_V, Qt::ShiftModifier);
+    QCOMPARE(frmZoom::Vision, Deficiency::Protanopia);
+    frmZoom::setVision(Deficiency::None);
 }
 
 void tst_DragTools::pressOnlyShowsTheMagnifier() {

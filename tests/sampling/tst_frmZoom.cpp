@@ -6,6 +6,7 @@
 
 #include "FakeScreenReader.h"
 #include "ZoomExpectation.h"
+#include "color/ColorVision.h"
 #include "sampling/ZoomView.h"
 #include "sampling/frmZoom.h"
 
@@ -18,6 +19,8 @@
 using tinqua::platform::ScreenReader;
 using tinqua::sampling::frmZoom;
 using tinqua::test::FakeScreenReader;
+
+Q_DECLARE_METATYPE(tinqua::ColorVision::Deficiency)
 
 namespace {
 
@@ -53,6 +56,8 @@ private slots:
     void loadsAsTopmostToolWindowInTheTopLeftCorner();
     void showIsSingleAndUnloadReleases();
     void redrawShowsTheNeighbourhoodEnlarged();
+    void simulationFiltersThePictureOnly_data();
+    void simulationFiltersThePictureOnly();
     void firstTickDraws();
     void stillPointerRedrawsEveryFifthTick();
     void movingPointerRedrawsEveryTick();
@@ -137,6 +142,40 @@ void tst_frmZoom::redrawShowsTheNeighbourhoodEnlarged() {
     QCOMPARE(screen_.lastGrab, QRect(p - QPoint(6, 6), QSize(14, 14)));
     const QString difference = tinqua::test::firstDifference(
         zoom_->viewImage(), tinqua::test::expectedZoom(p, screenColour));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void tst_frmZoom::simulationFiltersThePictureOnly_data() {
+    QTest::addColumn<tinqua::ColorVision::Deficiency>("vision");
+    QTest::newRow("protanopia") << tinqua::ColorVision::Deficiency::Protanopia;
+    QTest::newRow("deuteranopia") << tinqua::ColorVision::Deficiency::Deuteranopia;
+    QTest::newRow("tritanopia") << tinqua::ColorVision::Deficiency::Tritanopia;
+    QTest::newRow("achromatopsia") << tinqua::ColorVision::Deficiency::Achromatopsia;
+}
+
+// The enlarged pixels are the screen's as simulate() sees them; grid and
+// marker stay as they are, and normal vision afterwards shows the screen again.
+void tst_frmZoom::simulationFiltersThePictureOnly() {
+    QFETCH(tinqua::ColorVision::Deficiency, vision);
+    const QPoint p(321, 234);
+    frmZoom::setVision(vision);
+    zoom_->DrawZoom(p);
+    frmZoom::setVision(tinqua::ColorVision::Deficiency::None);
+    const auto seen = [vision](QPoint at) {
+        const QRgb c = screenColour(at);
+        const tinqua::ColorRef s = tinqua::ColorVision::simulate(
+            tinqua::makeColorRef(qRed(c), qGreen(c), qBlue(c)), vision, 1.0);
+        return qRgb(s & 0xFF, (s >> 8) & 0xFF, (s >> 16) & 0xFF);
+    };
+    QString difference =
+        tinqua::test::firstDifference(zoom_->viewImage(), tinqua::test::expectedZoom(p, seen));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    QVERIFY(!tinqua::test::firstDifference(zoom_->viewImage(),
+                                           tinqua::test::expectedZoom(p, screenColour))
+                 .isEmpty());
+    zoom_->DrawZoom(p);
+    difference = tinqua::test::firstDifference(zoom_->viewImage(),
+                                               tinqua::test::expectedZoom(p, screenColour));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 

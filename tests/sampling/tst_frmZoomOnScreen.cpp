@@ -5,6 +5,7 @@
 // without a title, and jumps away when the pointer comes over it.
 
 #include "ZoomExpectation.h"
+#include "color/ColorVision.h"
 #include "platform/ScreenReader.h"
 #include "sampling/ZoomView.h"
 #include "sampling/frmZoom.h"
@@ -73,6 +74,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void showsThePatternEnlarged();
+    void showsThePatternThroughASimulation();
     void staysOnTopWithoutTitle();
     void jumpsAwayFromThePointer();
 
@@ -113,6 +115,34 @@ void tst_frmZoomOnScreen::showsThePatternEnlarged() {
     const QImage moved = tinqua::test::expectedZoom(q, patternColour);
     QTRY_VERIFY2(
         (difference = tinqua::test::firstDifference(clientOnScreen(*zoom), moved)).isEmpty(),
+        qPrintable(difference));
+}
+
+// What the window system shows is the pattern as simulate() sees it; back
+// to normal vision, the pattern itself again.
+void tst_frmZoomOnScreen::showsThePatternThroughASimulation() {
+    using tinqua::ColorVision::Deficiency;
+    const QPoint p = kPatternArea.topLeft() + QPoint(20, 24);
+    QCursor::setPos(p);
+    QTRY_COMPARE(pointer(), p);
+    frmZoom* zoom = frmZoom::ShowZoom();
+    QVERIFY(QTest::qWaitForWindowExposed(zoom));
+    const auto seen = [](QPoint at) {
+        const QRgb c = patternColour(at);
+        const tinqua::ColorRef s = tinqua::ColorVision::simulate(
+            tinqua::makeColorRef(qRed(c), qGreen(c), qBlue(c)), Deficiency::Deuteranopia, 1.0);
+        return qRgb(s & 0xFF, (s >> 8) & 0xFF, (s >> 16) & 0xFF);
+    };
+    frmZoom::setVision(Deficiency::Deuteranopia);
+    const QImage filtered = tinqua::test::expectedZoom(p, seen);
+    QString difference;
+    QTRY_VERIFY2(
+        (difference = tinqua::test::firstDifference(clientOnScreen(*zoom), filtered)).isEmpty(),
+        qPrintable(difference));
+    frmZoom::setVision(Deficiency::None);
+    const QImage plain = tinqua::test::expectedZoom(p, patternColour);
+    QTRY_VERIFY2(
+        (difference = tinqua::test::firstDifference(clientOnScreen(*zoom), plain)).isEmpty(),
         qPrintable(difference));
 }
 

@@ -98,7 +98,10 @@ void tst_PickCommandWayland::printsThePortalsAnswer() {
     QCOMPARE(notifications_.shown.size(), 1);
     const auto& shown = notifications_.shown.first();
     QCOMPARE(shown.summary, QString("Color picked"));
-    QCOMPARE(shown.body, out.trimmed());
+    // The colour, and for one without a name of its own the nearest named colour.
+    QCOMPARE(shown.body.section('\n', 0, 0), out.trimmed());
+    const QString closeTo = shown.body.section('\n', 1);
+    QVERIFY2(closeTo.isEmpty() || closeTo.startsWith("close to "), qPrintable(shown.body));
     const auto picture = NotificationPicture::from(shown.hints.value("image-data"));
     QCOMPARE(picture.signature, QString("(iiibiiay)"));
     QCOMPARE(picture.data.size(), picture.rowStride * picture.height);
