@@ -172,7 +172,6 @@ void frmColorScheme::showMenu(const QPoint& at) {
     });
     menu.exec(at);
 }
-}
 
 void frmColorScheme::mousePressEvent(QMouseEvent* event) {
     event->accept();
