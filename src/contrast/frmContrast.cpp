@@ -9,6 +9,7 @@
 #include "color/PassingColor.h"
 #include "color/modNamedColors.h"
 #include "sampling/OneShotPick.h"
+#include "sampling/ScreenColorDrag.h"
 #include "shell/ProgramTranslation.h"
 #include "widgets/ColorVisionNames.h"
 #include "widgets/MessageService.h"
@@ -102,15 +103,19 @@ frmContrast::frmContrast() : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHin
     auto* cmdPickBackground = button(this, "cmdPickBackground", tr("Pick..."));
     cmdPickBackground->setAccessibleName(tr("Pick the background from the screen"));
     cmdPickBackground->setToolTip(tr("Pick the background from the screen"));
+    QLabel* imgTargetForeground = addDragTarget("imgTargetForeground", true);
+    QLabel* imgTargetBackground = addDragTarget("imgTargetBackground", false);
     auto* cmdSwap = button(this, "cmdSwap", tr("Swap"));
     cmdSwap->setAccessibleName(tr("Swap foreground and background"));
     colors->addWidget(picForeground_, 0, 0);
     colors->addWidget(lblForeground_, 0, 1);
     colors->addWidget(cmdPickForeground, 0, 2);
+    colors->addWidget(imgTargetForeground, 0, 3);
     colors->addWidget(picBackground_, 1, 0);
     colors->addWidget(lblBackground_, 1, 1);
     colors->addWidget(cmdPickBackground, 1, 2);
-    colors->addWidget(cmdSwap, 0, 3, 2, 1);
+    colors->addWidget(imgTargetBackground, 1, 3);
+    colors->addWidget(cmdSwap, 0, 4, 2, 1);
     colors->setColumnStretch(1, 1);
     layout->addLayout(colors);
 
@@ -277,10 +282,41 @@ void frmContrast::refresh() {
     setWindowTitle(tr("Contrast") + vision);
 }
 
+QLabel* frmContrast::addDragTarget(const char* name, bool forForeground) {
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QString::fromLatin1(name));
+    if (forForeground) {
+        picture->setAccessibleName(tr("Drag the foreground from the screen"));
+        picture->setToolTip(
+            tr("Drag this target anywhere on the screen: the foreground follows the "
+               "pixel under it. Escape gives the color back."));
+    } else {
+        picture->setAccessibleName(tr("Drag the background from the screen"));
+        picture->setToolTip(
+            tr("Drag this target anywhere on the screen: the background follows the "
+               "pixel under it. Escape gives the color back."));
+    }
+    auto* drag = new sampling::ScreenColorDrag(picture, this);
+    connect(drag, &sampling::ScreenColorDrag::started, this,
+            [this, forForeground] { beforeDrag_ = forForeground ? foreground_ : background_; });
+    const auto set = [this, forForeground](ColorRef c) { setSide(forForeground, c); };
+    connect(drag, &sampling::ScreenColorDrag::sampled, this, set);
+    connect(drag, &sampling::ScreenColorDrag::committed, this, set);
+    connect(drag, &sampling::ScreenColorDrag::cancelled, this,
+            [this, forForeground] { setSide(forForeground, beforeDrag_); });
+    connect(drag, &sampling::ScreenColorDrag::failed, this,
+            [this](const QString& reason) { widgets::showProgramMessage(this, reason); });
+    return picture;
+}
+
+void frmContrast::setSide(bool forForeground, ColorRef color) {
+    forForeground ? setForeground(color) : setBackground(color);
+}
+
 void frmContrast::pickFromScreen(bool forForeground) {
     auto* pick = new sampling::OneShotPick(this);
     connect(pick, &sampling::OneShotPick::picked, this, [this, pick, forForeground](ColorRef c) {
-        forForeground ? setForeground(c) : setBackground(c);
+        setSide(forForeground, c);
         pick->deleteLater();
         activateWindow();
     });

@@ -53,11 +53,18 @@ signals:
 private:
     void refresh();
     void pickFromScreen(bool forForeground);
+    // A target tool picture beside a Pick... button: dragged over the
+    // screen, it makes the pixel under the pointer that side's live colour.
+    // Returns the picture.
+    QLabel* addDragTarget(const char* name, bool forForeground);
+    void setSide(bool forForeground, ColorRef color);
     QString colorLine(const QString& role, ColorRef color) const;
 
     ColorRef foreground_ = 0;
     ColorRef background_ = 0xFFFFFF;
     ColorRef passing_ = 0;
+    // The colour a running drag took over, given back when it is cancelled.
+    ColorRef beforeDrag_ = 0;
     ColorVision::Deficiency deficiency_ = ColorVision::Deficiency::None;
     double severity_ = 1.0;
 
