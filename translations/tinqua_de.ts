@@ -765,6 +765,22 @@ Nimmt die genaue Farbe jedes Pixels auf dem Bildschirm auf und führt eine Farbc
         <source> - %1</source>
         <translation> – %1</translation>
     </message>
+    <message>
+        <source>Drag the foreground from the screen</source>
+        <translation>Vordergrund vom Bildschirm ziehen</translation>
+    </message>
+    <message>
+        <source>Drag this target anywhere on the screen: the foreground follows the pixel under it. Escape gives the color back.</source>
+        <translation>Ziehen Sie diese Zielscheibe an eine beliebige Stelle des Bildschirms: Der Vordergrund folgt dem Pixel darunter. Esc stellt die Farbe wieder her.</translation>
+    </message>
+    <message>
+        <source>Drag the background from the screen</source>
+        <translation>Hintergrund vom Bildschirm ziehen</translation>
+    </message>
+    <message>
+        <source>Drag this target anywhere on the screen: the background follows the pixel under it. Escape gives the color back.</source>
+        <translation>Ziehen Sie diese Zielscheibe an eine beliebige Stelle des Bildschirms: Der Hintergrund folgt dem Pixel darunter. Esc stellt die Farbe wieder her.</translation>
+    </message>
 </context>
 <context>
     <name>tinqua::frmAbout</name>

@@ -765,6 +765,22 @@ Toma el color exacto de cualquier píxel de la pantalla y guarda un historial de
         <source> - %1</source>
         <translation> – %1</translation>
     </message>
+    <message>
+        <source>Drag the foreground from the screen</source>
+        <translation>Arrastrar el primer plano desde la pantalla</translation>
+    </message>
+    <message>
+        <source>Drag this target anywhere on the screen: the foreground follows the pixel under it. Escape gives the color back.</source>
+        <translation>Arrastre esta diana a cualquier lugar de la pantalla: el primer plano sigue al píxel que hay debajo. Esc devuelve el color anterior.</translation>
+    </message>
+    <message>
+        <source>Drag the background from the screen</source>
+        <translation>Arrastrar el fondo desde la pantalla</translation>
+    </message>
+    <message>
+        <source>Drag this target anywhere on the screen: the background follows the pixel under it. Escape gives the color back.</source>
+        <translation>Arrastre esta diana a cualquier lugar de la pantalla: el fondo sigue al píxel que hay debajo. Esc devuelve el color anterior.</translation>
+    </message>
 </context>
 <context>
     <name>tinqua::frmAbout</name>

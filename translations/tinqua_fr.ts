@@ -765,6 +765,22 @@ Prélève la couleur exacte de n’importe quel pixel de l’écran et tient un 
         <source> - %1</source>
         <translation> – %1</translation>
     </message>
+    <message>
+        <source>Drag the foreground from the screen</source>
+        <translation>Glisser le premier plan depuis l’écran</translation>
+    </message>
+    <message>
+        <source>Drag this target anywhere on the screen: the foreground follows the pixel under it. Escape gives the color back.</source>
+        <translation>Faites glisser cette cible n’importe où sur l’écran&#xa0;: le premier plan suit le pixel qui se trouve dessous. Échap rend la couleur d’avant.</translation>
+    </message>
+    <message>
+        <source>Drag the background from the screen</source>
+        <translation>Glisser l’arrière-plan depuis l’écran</translation>
+    </message>
+    <message>
+        <source>Drag this target anywhere on the screen: the background follows the pixel under it. Escape gives the color back.</source>
+        <translation>Faites glisser cette cible n’importe où sur l’écran&#xa0;: l’arrière-plan suit le pixel qui se trouve dessous. Échap rend la couleur d’avant.</translation>
+    </message>
 </context>
 <context>
     <name>tinqua::frmAbout</name>
