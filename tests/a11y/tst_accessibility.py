@@ -368,6 +368,8 @@ def test_contrast_window(p):
         check(any(n.startswith("APCA lightness contrast (draft method): Lc 71.") for n in names),
               "no APCA figure: %s" % names)
         check(any(n == "Swap foreground and background" for n in names), "no Swap button")
+        for target in ("Drag the foreground from the screen", "Drag the background from the screen"):
+            check(target in names, "the %r target is not read: %s" % (target, names))
     finally:
         window = xdotool("search", "--name", "^Contrast$").split()
         if window:
