@@ -296,7 +296,7 @@ QLabel* frmContrast::addDragTarget(const char* name, bool forForeground) {
             tr("Drag this target anywhere on the screen: the background follows the "
                "pixel under it. Escape gives the color back."));
     }
-    auto* drag = new sampling::ScreenColorDrag(picture, this);
+    auto* drag = new sampling::ScreenColorDrag(picture);
     connect(drag, &sampling::ScreenColorDrag::started, this,
             [this, forForeground] { beforeDrag_ = forForeground ? foreground_ : background_; });
     const auto set = [this, forForeground](ColorRef c) { setSide(forForeground, c); };

@@ -18,8 +18,7 @@
 
 namespace tinqua::sampling {
 
-ScreenColorDrag::ScreenColorDrag(QLabel* picture, QObject* parent)
-    : QObject(parent), picture_(picture) {
+ScreenColorDrag::ScreenColorDrag(QLabel* picture) : QObject(picture), picture_(picture) {
     picture_->setPixmap(targetToolPixmap());
     picture_->setFixedSize(kToolPointerSize, kToolPointerSize);
     picture_->installEventFilter(this);
@@ -63,9 +62,6 @@ void ScreenColorDrag::move(Qt::MouseButtons buttons) {
         // No button, another one or several: the drag is given up.
         if (isDragging())
             cancel();
-        else if (buttons == Qt::NoButton && frmZoom::current() && !desktopPick_)
-            // A press that never became a drag leaves no magnifier behind.
-            frmZoom::UnloadZoom();
         return;
     }
     if (!isDragging())
@@ -165,6 +161,9 @@ bool ScreenColorDrag::eventFilter(QObject* watched, QEvent* event) {
     }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // A press soon after a click counts as a press, even where Qt takes
+        // it for the second click of one made on another window.
         press(static_cast<QMouseEvent*>(event)->button());
         return true;
     case QEvent::MouseMove:
@@ -172,9 +171,6 @@ bool ScreenColorDrag::eventFilter(QObject* watched, QEvent* event) {
         return true;
     case QEvent::MouseButtonRelease:
         release(static_cast<QMouseEvent*>(event)->button());
-        return true;
-    case QEvent::MouseButtonDblClick:
-        // The press of the second click has already been handled.
         return true;
     default:
         return QObject::eventFilter(watched, event);

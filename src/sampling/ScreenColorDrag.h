@@ -29,9 +29,10 @@ class OneShotPick;
 class ScreenColorDrag : public QObject {
     Q_OBJECT
 public:
-    // Shows the target tool in picture and watches its mouse; the picture
-    // must outlive this object.
-    explicit ScreenColorDrag(QLabel* picture, QObject* parent = nullptr);
+    // Shows the target tool in picture and watches its mouse. It is the
+    // picture's child, so a window closed during a drag takes both away
+    // together and the magnifier still closes.
+    explicit ScreenColorDrag(QLabel* picture);
     ~ScreenColorDrag() override;
 
     bool isDragging() const;

@@ -59,6 +59,7 @@ private slots:
     void escapeGivesTheColorBack_data();
     void escapeGivesTheColorBack();
     void clickWithoutMoveChangesNothing();
+    void closingDuringADragClosesTheMagnifier();
 
 private:
     QLabel* target(const QString& side) const {
@@ -198,6 +199,13 @@ void tst_frmContrastDrag::clickWithoutMoveChangesNothing() {
     QTRY_VERIFY(!magnifierOpen());
     QCOMPARE(window_->foreground(), kBlack);
     QVERIFY(!picture->testAttribute(Qt::WA_SetCursor));
+}
+
+void tst_frmContrastDrag::closingDuringADragClosesTheMagnifier() {
+    dragOntoTheKnownColour("Foreground");
+    delete window_;
+    window_ = nullptr;
+    QTRY_VERIFY(!magnifierOpen());
 }
 
 QTEST_MAIN(tst_frmContrastDrag)
