@@ -864,7 +864,14 @@ void tst_HistoryList::commandLineFileNameThatIsNotUtf8() {
     f.history->ImportCommandLineHistory(palette);
     QCOMPARE(f.texts(), QStringList{"R:1 G:2 B:3"});
     QCOMPARE(messages.texts.size(), 1);
-    QVERIFY(messages.texts.constFirst().contains(QStringLiteral("f\ufffdrben.gpl")));
+#ifdef Q_OS_WIN
+    // Windows reads the narrow name in its code page: the message shows what that made of it.
+    const QString shown = QString::fromStdU16String(palette.filename().u16string());
+#else
+    // Linux keeps the bytes; the one that is not UTF-8 shows as a replacement character.
+    const QString shown = QStringLiteral("f\ufffdrben.gpl");
+#endif
+    QVERIFY2(messages.texts.constFirst().contains(shown), qPrintable(messages.texts.constFirst()));
 }
 
 void tst_HistoryList::longTextIsShownCutAndExportedWhole() {
