@@ -107,7 +107,7 @@ void tst_ColorSpaces::labOfKnownColors() {
     QFETCH(double, b);
     QFETCH(double, c);
     QFETCH(double, h);
-    // The published figures are rounded to two decimals, and the spec's later
+    // The published figures are rounded to two decimals, and CSS Color 4's later
     // exact matrices move the older four-decimal ones by up to 0.01.
     constexpr double tolerance = 0.012;
     const Lab lab = toLab(color);
