@@ -10,11 +10,11 @@ namespace tinqua::ColorTemplate {
 namespace {
 
 // ".Nf" with one digit N; kAsPrinted for nothing at all.
-bool readPrecision(std::string_view spec, int& decimals) {
-    if (spec.size() != 3 || spec[0] != '.' || spec[2] != 'f' || spec[1] < '0' ||
-        spec[1] > '0' + ColorFields::kMaxDecimals)
+bool readPrecision(std::string_view precision, int& decimals) {
+    if (precision.size() != 3 || precision[0] != '.' || precision[2] != 'f' || precision[1] < '0' ||
+        precision[1] > '0' + ColorFields::kMaxDecimals)
         return false;
-    decimals = spec[1] - '0';
+    decimals = precision[1] - '0';
     return true;
 }
 
