@@ -9,6 +9,7 @@
 #include "color/NumberText.h"
 #include "color/Rounding.h"
 #include "color/mdlColor.h"
+#include "platform/FilePath.h"
 #include "platform/IgnoredFailure.h"
 #include "widgets/MessageService.h"
 
@@ -30,10 +31,6 @@
 namespace tinqua::history {
 
 namespace {
-
-std::filesystem::path toPath(const QString& fileName) {
-    return std::filesystem::path(fileName.toStdU16String());
-}
 
 // A box's text as a 16-bit number; nothing when it holds no number or the
 // number does not fit.
@@ -215,7 +212,7 @@ void HistoryList::ImportHistory(const QString& fileName) {
             return;
         source = *chosen;
     }
-    importFile(toPath(source));
+    importFile(platform::toFilesystemPath(source));
 }
 
 std::optional<std::size_t> HistoryList::importFile(const std::filesystem::path& file) {
@@ -287,9 +284,9 @@ void HistoryList::ImportAutomaticHistory(const QString& automaticFile,
                                          const std::filesystem::path& commandLineFile) {
     // what a save that was killed left beside the file
     if (!automaticFile.isEmpty())
-        platform::FileReplacement::removeLeftovers(toPath(automaticFile));
+        platform::FileReplacement::removeLeftovers(platform::toFilesystemPath(automaticFile));
     if (ui_.mnuAutoSave->isChecked() && commandLineFile.empty() && !automaticFile.isEmpty())
-        automaticFileHash_ = importFile(toPath(automaticFile));
+        automaticFileHash_ = importFile(platform::toFilesystemPath(automaticFile));
 }
 
 void HistoryList::ImportCommandLineHistory(const std::filesystem::path& commandLineFile) {
@@ -311,7 +308,7 @@ void HistoryList::SaveHistoryOnExit(const QString& automaticFile, const QString&
             return std::hash<std::string_view>{}(old) == *hash;
         };
     const HistoryEntries& entries = ui_.odcColors->Entries();
-    if (HistoryFile::write(toPath(automaticFile), entries, options))
+    if (HistoryFile::write(platform::toFilesystemPath(automaticFile), entries, options))
         return;
     qCWarning(platform::historyLog, "cannot save the history to %s", qPrintable(automaticFile));
     // Somewhere else, never over another file without a copy of it.
@@ -323,7 +320,7 @@ void HistoryList::SaveHistoryOnExit(const QString& automaticFile, const QString&
         if (QFileInfo(fallback).absoluteFilePath() == QFileInfo(automaticFile).absoluteFilePath())
             fallback = QDir(fallbackFolder).filePath("history-unsaved.tqc");
         options.known = {};
-        if (!HistoryFile::write(toPath(fallback), entries, options)) {
+        if (!HistoryFile::write(platform::toFilesystemPath(fallback), entries, options)) {
             qCWarning(platform::historyLog, "cannot save the history to %s either",
                       qPrintable(fallback));
             fallback.clear();

@@ -8,6 +8,7 @@
 #include "PaletteNames.h"
 #include "PaletteWriter.h"
 #include "color/mdlColor.h"
+#include "platform/FilePath.h"
 #include "platform/FileReplacement.h"
 #include "platform/IgnoredFailure.h"
 #include "widgets/MessageService.h"
@@ -16,14 +17,6 @@
 #include <QLocale>
 
 namespace tinqua::history {
-
-namespace {
-
-std::filesystem::path toPath(const QString& fileName) {
-    return std::filesystem::path(fileName.toStdU16String());
-}
-
-} // namespace
 
 std::optional<PaletteKind> PaletteTransfer::kindOfFile(std::string_view fileName,
                                                        std::string_view bytes) {
@@ -58,10 +51,10 @@ HistoryEntries PaletteTransfer::historyEntries(const Palette& palette, std::size
 bool PaletteTransfer::exportEntries(const QString& fileName, PaletteFormat format,
                                     const HistoryEntries& entries, QWidget* messageParent) {
     if (format == PaletteFormat::HistoryFile)
-        return HistoryFile::write(toPath(fileName), entries);
+        return HistoryFile::write(platform::toFilesystemPath(fileName), entries);
     const std::string title = QFileInfo(fileName).completeBaseName().toStdString();
     const std::string bytes = formatPalette(format, namedPalette(entries), title);
-    if (platform::FileReplacement::replace(toPath(fileName), bytes))
+    if (platform::FileReplacement::replace(platform::toFilesystemPath(fileName), bytes))
         return true;
     qCWarning(platform::historyLog, "cannot write the palette %s", qPrintable(fileName));
     widgets::showProgramMessage(messageParent,

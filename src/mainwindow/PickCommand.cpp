@@ -6,6 +6,7 @@
 #include "SwatchContrastTip.h"
 #include "color/modNamedColors.h"
 #include "platform/DesktopNotification.h"
+#include "platform/FilePath.h"
 #include "platform/ProgramFiles.h"
 #include "platform/ProgramInfo.h"
 #include "platform/StandardOutput.h"
@@ -33,7 +34,7 @@ bool clipboardWithoutWindow() {
 // own; nothing otherwise.
 QString nearestNameLine(ColorRef color) {
     modNamedColors::LoadNamedColors(
-        platform::namedColorsFolder(platform::programFolder()).toStdString());
+        platform::toFilesystemPath(platform::namedColorsFolder(platform::programFolder())));
     const QString closeTo = SwatchContrastTip::closeToText(color);
     return closeTo.isEmpty() ? QString() : '\n' + closeTo;
 }

@@ -17,6 +17,7 @@
 #include "modMain.h"
 #include "picker/HsbBoxHandler.h"
 #include "picker/PickerController.h"
+#include "platform/FilePath.h"
 #include "platform/IgnoredFailure.h"
 #include "platform/ProgramFiles.h"
 #include "platform/ProgramInfo.h"
@@ -169,7 +170,7 @@ void frmTinqua::Form_Load() {
 
     const QString& namedColorsFolder =
         options_.namedColorsFolder.isEmpty() ? options_.programFolder : options_.namedColorsFolder;
-    modNamedColors::LoadNamedColors(std::filesystem::path(namedColorsFolder.toStdU16String()));
+    modNamedColors::LoadNamedColors(platform::toFilesystemPath(namedColorsFolder));
     contrastTip_->update();
     UpdateCaption(ui.txtColorHexRGB->text());
 
